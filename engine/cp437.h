@@ -1,0 +1,180 @@
+// Code page 437: the one character set every text of the program is stored,
+// compared and drawn in. UTF-8 exists only at the edges (the terminal, the
+// command-line tools); this header converts between the two.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cp437 {
+
+// Unicode glyph of every byte, the control range and 0x7F included, as the
+// PC text screen draws them. Byte 0 draws as a blank.
+inline constexpr std::array<char32_t, 256> kGlyphs = [] {
+  std::array<char32_t, 256> g{};
+  constexpr char32_t low[32] = {
+      0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+      0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+      0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+      0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+  constexpr char32_t high[128] = {
+      0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+      0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+      0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+      0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+      0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+      0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+      0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+      0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+      0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+      0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+      0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+      0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+      0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+      0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+      0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+      0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+  for (int i = 0; i < 32; ++i) g[static_cast<std::size_t>(i)] = low[i];
+  for (int i = 32; i < 127; ++i) g[static_cast<std::size_t>(i)] = static_cast<char32_t>(i);
+  g[127] = 0x2302;
+  for (int i = 0; i < 128; ++i) g[static_cast<std::size_t>(128 + i)] = high[i];
+  return g;
+}();
+
+constexpr char32_t to_unicode(std::uint8_t byte) { return kGlyphs[byte]; }
+
+// The byte whose glyph is `c`, or -1. Text characters only: the control
+// range (bytes 0-31) never comes back from a code point.
+constexpr int from_unicode(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);
+  for (int b = 127; b < 256; ++b)
+    if (kGlyphs[static_cast<std::size_t>(b)] == c) return b;
+  return -1;
+}
+
+// Appends the UTF-8 form of code point `c` to `out`.
+inline void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+inline std::string to_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (char ch : text) append_utf8(out, to_unicode(static_cast<std::uint8_t>(ch)));
+  return out;
+}
+
+// Reads one UTF-8 sequence from `s` at `i`; returns the code point and moves
+// `i` past it, or returns -1 (and moves `i` by one) on a malformed sequence.
+constexpr long next_code_point(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<std::uint8_t>(s[i]);
+  int extra = 0;
+  char32_t c = 0;
+  char32_t min = 0;
+  if (b0 < 0x80) { ++i; return b0; }
+  if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; min = 0x80; }
+  else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; min = 0x800; }
+  else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; min = 0x10000; }
+  else { ++i; return -1; }
+  if (i + static_cast<std::size_t>(extra) >= s.size()) {
+    ++i;
+    return -1;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const auto b = static_cast<std::uint8_t>(s[i + static_cast<std::size_t>(k)]);
+    if ((b & 0xC0) != 0x80) { ++i; return -1; }
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++i; return -1; }
+  i += static_cast<std::size_t>(extra) + 1;
+  return static_cast<long>(c);
+}
+
+enum class DecodeStatus { ok, bad_utf8, not_in_code_page };
+
+struct Decoded {
+  std::string text;           // the code page 437 bytes (valid only when ok)
+  DecodeStatus status = DecodeStatus::ok;
+  std::size_t offset = 0;     // byte offset of the first fault in the input
+};
+
+// Converts UTF-8 to code page 437 bytes, reporting the first fault.
+inline Decoded from_utf8(std::string_view utf8) {
+  Decoded d;
+  d.text.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t at = i;
+    const long c = next_code_point(utf8, i);
+    if (c < 0) return {std::string{}, DecodeStatus::bad_utf8, at};
+    const int b = from_unicode(static_cast<char32_t>(c));
+    if (b < 0) return {std::string{}, DecodeStatus::not_in_code_page, at};
+    d.text += static_cast<char>(b);
+  }
+  return d;
+}
+
+// ---------------------------------------------------------------------------
+// Compile-time literals: "Présent"_cp is the code page 437 text of a UTF-8
+// literal, converted by the compiler, so sources stay readable while the
+// program holds only code page 437 bytes.
+
+template <std::size_t N>
+struct Utf8Literal {
+  char bytes[N]{};
+  constexpr Utf8Literal(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+  }
+};
+
+template <std::size_t N>
+struct Text {
+  char bytes[N]{};        // zero-terminated
+  std::size_t length = 0;
+};
+
+template <Utf8Literal S>
+consteval auto convert_literal() {
+  Text<sizeof(S.bytes)> t{};
+  const std::string_view in(S.bytes, sizeof(S.bytes) - 1);
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const long c = next_code_point(in, i);
+    if (c < 0) throw "literal is not valid UTF-8";
+    const int b = c == 0 ? 0 : from_unicode(static_cast<char32_t>(c));
+    if (b < 0) throw "literal has a character outside code page 437";
+    t.bytes[t.length++] = static_cast<char>(b);
+  }
+  t.bytes[t.length] = '\0';
+  return t;
+}
+
+template <Utf8Literal S>
+inline constexpr auto kLiteral = convert_literal<S>();
+
+namespace literals {
+// A zero-terminated code page 437 string with static storage.
+template <Utf8Literal S>
+consteval std::string_view operator""_cp() {
+  return std::string_view(kLiteral<S>.bytes, kLiteral<S>.length);
+}
+}  // namespace literals
+
+}  // namespace cp437

@@ -1,0 +1,90 @@
+// The conjugation engine: classifies a French infinitive into one of 111
+// conjugation models and builds each of the twelve tenses into a form table.
+// Pure text logic on code page 437 bytes: no screen, keyboard or file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// --- classification --------------------------------------------------------
+
+inline constexpr int kModelSayisi = 111;   // models 0..110
+inline constexpr int kDilimSayisi = 18;    // slots of a model record
+
+// One slot of a model record: cut `kesim` letters off the infinitive, append
+// `kokson` (the stem-end; "*" marks a missing form, "#" an impersonal verb)
+// and the endings of group `ekgrup`.
+struct dilim {
+  std::int16_t kesim;
+  const char* kokson;
+  std::int16_t ekgrup;
+};
+
+// A model record: 18 slots (see the slot table in tablo.cpp).
+using tablo = std::array<dilim, kDilimSayisi>;
+
+// Verb kinds (fiilturu) and auxiliary codes (auxkodu).
+inline constexpr char kNormal = 'n';
+inline constexpr char kPronominal = 'p';
+inline constexpr char kImpersonal = 'i';
+inline constexpr char kAvoir = 'a';
+inline constexpr char kEtre = 'e';
+
+// Model number of the first suffix rule the infinitive matches, or -1.
+int numbul(std::string_view mastar);
+// 'e' when the infinitive is one of the 25 verbs conjugated with être, else 'a'.
+char auxilbul(std::string_view mastar);
+// A copy of model record n (0..110).
+tablo tablobul(int n);
+
+// --- the form table ----------------------------------------------------------
+
+inline constexpr int kKisiSayisi = 8;   // je, tu, il, elle, nous, vous, ils, elles
+// Bytes of one row, terminator included: room for every form the engine
+// builds from an infinitive of up to 20 characters.
+inline constexpr int kSatirBoyu = 48;
+
+// Eight zero-terminated rows; after a builder the existing forms stand at the
+// top and an empty row means "no more forms".
+using cekimtablo = std::array<std::array<char, kSatirBoyu>, kKisiSayisi>;
+
+// Number of non-empty rows and the greatest row length of a table.
+int satirsayisi(const cekimtablo& t);
+int enuzunsatir(const cekimtablo& t);
+
+// --- shared operations -------------------------------------------------------
+
+void bosalt(cekimtablo& t);
+// Elision: a final "e" before a, e, i, o, u, h and the accented vowels becomes
+// an apostrophe; otherwise a blank is appended.
+void kesme(std::string& metin, char harf);
+void sikistir(cekimtablo& t);
+void kisisiz(cekimtablo& t);
+void donuslu(cekimtablo& t);
+void donusluque(cekimtablo& t);
+
+// --- builders ------------------------------------------------------------------
+
+// Simple tenses: builder(model record, verb kind, infinitive, table).
+void present(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+void imparfait(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+void fsimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+void conpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+void subpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+
+// Compound tenses: builder(model record, auxiliary, verb kind, infinitive, table).
+void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
+                  std::string_view mastar, cekimtablo& t);
+void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+
+}  // namespace engine
