@@ -56,6 +56,10 @@ using cekimtablo = std::array<std::array<char, kSatirBoyu>, kKisiSayisi>;
 int satirsayisi(const cekimtablo& t);
 int enuzunsatir(const cekimtablo& t);
 
+// The endings: 23 groups of 8 endings in row order (groups 0 and 22 empty).
+inline constexpr int kEkGrubuSayisi = 23;
+extern const std::array<std::array<const char*, kKisiSayisi>, kEkGrubuSayisi> ekler;
+
 // --- shared operations -------------------------------------------------------
 
 void bosalt(cekimtablo& t);
