@@ -26,6 +26,7 @@ struct Rect {
   constexpr int width() const { return x2 - x1 + 1; }
   constexpr int height() const { return y2 - y1 + 1; }
   constexpr int cells() const { return width() * height(); }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 class TextScreen {

@@ -1,0 +1,7 @@
+#include "champions/sampiyon.h"
+
+namespace champions {
+
+void gagnants() {}
+
+}  // namespace champions

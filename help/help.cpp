@@ -1,0 +1,7 @@
+#include "help/help.h"
+
+namespace help {
+
+void help() {}
+
+}  // namespace help

@@ -1,0 +1,14 @@
+// The learning modes, each a menu handler that draws in the work area and
+// returns to the main screen.
+#pragma once
+
+namespace modes {
+
+// The conjugation screen (Ctrl-C): a verb in every selected tense.
+void conjugaison();
+// The exercises (Ctrl-E): the user types each selected tense until it is right.
+void exercices();
+// The scored test (Ctrl-T) on random verbs of the dictionary.
+void teste();
+
+}  // namespace modes

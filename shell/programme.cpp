@@ -1,0 +1,60 @@
+// The about screen: what the program offers. The opening animation ends on it.
+#include "engine/cp437.h"
+#include "platform/machine.h"
+#include "shell/menuab.h"
+#include "toolkit/yardimci.h"
+
+namespace shell {
+
+using namespace cp437::literals;
+using platform::cputs;
+using platform::gotoxy;
+using platform::textattr;
+
+void programme() {
+  textattr(0x0F);
+  // Rows 22 and 23 stay: at start-up the opening screen's line and banner
+  // show under the text.
+  platform::window(2, 3, 79, 21);
+  platform::clrscr();
+  platform::window(1, 1, 80, 24);
+  textattr(0x4E);
+  toolkit::ortayayaz(" ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ "_cp, 3);
+  toolkit::ortayayaz("A l'aide de ce programme vouz pouvez : ", 4);
+
+  struct teklif {
+    int satir;
+    std::string_view baslik;
+    std::string_view metin;
+    int sutun;
+  };
+  static const teklif teklifler[] = {
+      {6, "* CONJUGUER", "n'importe quel verbe aux 12 temps:", 15},
+      {13, "* FAIRE DES EXERCICES", "de conjugaison", 25},
+      {15, "* TESTER", "votre connaissance de conjugaison parmi des verbes fondamentaux", 12},
+      {17, "* AJOUTER ou EFFACER", "des verbes au liste du programme", 24},
+  };
+  static const std::string_view zamanlistesi[] = {
+      "- présent       - passé composé     - subjonctif présent  "_cp,
+      "- imparfait     - plus-que-parfait  - subjonctif passé    "_cp,
+      "- impératif     - futur antérieur   - conditionnel présent"_cp,
+      "- futur simple  - passé simple      - conditionnel passé  "_cp,
+  };
+  for (const teklif& t : teklifler) {
+    textattr(0x4F);
+    gotoxy(3, t.satir);
+    cputs(t.baslik);
+    textattr(0x0F);
+    gotoxy(t.sutun, t.satir);
+    cputs(t.metin);
+    if (t.satir == 6)
+      for (int k = 0; k < 4; ++k) toolkit::ortayayaz(zamanlistesi[k], 8 + k);
+  }
+  textattr(0x0F);
+  toolkit::sesiyi();
+  toolkit::seskotu();
+  toolkit::tusbekle();
+  toolkit::ekranyeni();
+}
+
+}  // namespace shell

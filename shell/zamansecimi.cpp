@@ -1,0 +1,185 @@
+// Tense selection: each tense item switches its tense on or off and, chosen
+// with Enter in its menu, shows a one-page grammar reference for the tense.
+#include <array>
+#include <cstring>
+
+#include "engine/cp437.h"
+#include "engine/engine.h"
+#include "platform/machine.h"
+#include "shell/menuab.h"
+#include "toolkit/yardimci.h"
+
+namespace shell {
+
+using namespace cp437::literals;
+using platform::cputs;
+using platform::gotoxy;
+using platform::textattr;
+
+namespace {
+
+// The label each toggling item does not show right now; etiketdegis swaps it
+// with the one in the box image.
+struct digeretiket {
+  char metin[20];
+};
+
+constexpr digeretiket kopyala(std::string_view s) {
+  digeretiket d{};
+  for (std::size_t k = 0; k < s.size(); ++k) d.metin[k] = s[k];
+  return d;
+}
+
+constexpr std::array<digeretiket, 12> kIlkEtiketler = {
+    kopyala("Présent     F1"_cp),   kopyala("Imparfait   F2"),    kopyala("Impératif   F3"_cp),
+    kopyala("F. Simple   F4"),      kopyala("P.Composé     F5"_cp), kopyala("P.Parfait     F6"),
+    kopyala("F.Antérieur   F7"_cp), kopyala("P.Simple      F8"),  kopyala("S.Présent   F9 "_cp),
+    kopyala("S.Passé     F10"_cp),  kopyala("C.Présent   SF1"_cp), kopyala("C.Passé     SF2"_cp)};
+constexpr digeretiket kIlkSesEtiketi = kopyala("Voix   On");
+
+std::array<digeretiket, 12> zamanetiketleri = kIlkEtiketler;
+digeretiket sesetiketi = kIlkSesEtiketi;
+
+enum class icerik { ekler, emir, bilesik };
+
+struct sayfa {
+  std::string_view baslik;
+  icerik tur;
+  // Ending groups shown beside the first, second and third group headings
+  // (up to three columns for the third group); 0 for none.
+  int birinci, ikinci;
+  std::array<int, 3> ucuncu;
+};
+
+// Reference screens of tenses 1..12.
+const sayfa sayfalar[12] = {
+    {"PRESENT", icerik::ekler, 1, 6, {11, 14, 15}},
+    {"IMPARFAT", icerik::ekler, 2, 7, {2, 0, 0}},
+    {"IMPERATIF", icerik::emir, 1, 6, {11, 14, 15}},
+    {"FUTUR SIMPLE", icerik::ekler, 3, 3, {3, 0, 0}},
+    {"PASSE COMPOSE", icerik::bilesik, 0, 0, {0, 0, 0}},
+    {"PLUS-QUE-PARFAIT", icerik::bilesik, 0, 0, {0, 0, 0}},
+    {"FUTUR ANTERIEUR", icerik::bilesik, 0, 0, {0, 0, 0}},
+    {"PASSE SIMPLE", icerik::ekler, 5, 9, {19, 20, 0}},
+    {"SUBJONCTIF PRESENT", icerik::ekler, 4, 8, {4, 0, 0}},
+    {"SUBJONCTIF PASSE", icerik::bilesik, 0, 0, {0, 0, 0}},
+    {"CONDITIONNEL PRESENT", icerik::ekler, 2, 2, {2, 0, 0}},
+    {"CONDITIONNEL PASSE", icerik::bilesik, 0, 0, {0, 0, 0}},
+};
+
+void sayfayaz(const sayfa& s) {
+  baslikyaz(s.baslik);
+  gruplaryaz();
+  if (s.tur == icerik::bilesik) {
+    bilesikyaz(25, 3);
+    bilesikyaz(25, 9);
+    bilesikyaz(25, 16);
+    return;
+  }
+  auto yaz = s.tur == icerik::emir ? emirekyaz : ekleryaz;
+  yaz(s.birinci, 27, 2);
+  yaz(s.ikinci, 27, 9);
+  for (int k = 0; k < 3; ++k)
+    if (s.ucuncu[static_cast<std::size_t>(k)] != 0) yaz(s.ucuncu[static_cast<std::size_t>(k)], 27 + 10 * k, 16);
+}
+
+// Tense t: switch it, then show its page when chosen from the open menu.
+void zamanisle(int t) {
+  const int m = (t - 1) / 4;
+  const int i = (t - 1) % 4;
+  etiketdegis(m, i, zamanetiketleri[static_cast<std::size_t>(t - 1)].metin);
+  if (menudensecim == 0) return;
+  sayfayaz(sayfalar[t - 1]);
+  toolkit::tusbekle();
+}
+
+void ekleryazkisiler(int g, int x, int y, std::initializer_list<int> kisiler) {
+  textattr(0x0C);
+  int satir = y;
+  for (int k : kisiler) {
+    gotoxy(x, satir++);
+    cputs(engine::ekler[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]);
+  }
+  textattr(0x0F);
+}
+
+}  // namespace
+
+void etiketlerkur() {
+  zamanetiketleri = kIlkEtiketler;
+  sesetiketi = kIlkSesEtiketi;
+}
+
+void etiketdegis(int m, int i, char* other) {
+  const int L = static_cast<int>(std::strlen(other));
+  platform::Cell* satir = menu[m].kutu + (i + 1) * (L + 4);
+  for (int k = 0; k < L; ++k) {
+    const char ch = other[k];
+    other[k] = static_cast<char>(satir[k + 2].ch);
+    satir[k + 2].ch = static_cast<std::uint8_t>(ch);
+  }
+  menu[m].isaret[i] = menu[m].isaret[i] != 0 ? 0 : 1;
+}
+
+void centik00() { zamanisle(1); }
+void centik01() { zamanisle(2); }
+void centik02() { zamanisle(3); }
+void centik03() { zamanisle(4); }
+void centik10() { zamanisle(5); }
+void centik11() { zamanisle(6); }
+void centik12() { zamanisle(7); }
+void centik13() { zamanisle(8); }
+void centik20() { zamanisle(9); }
+void centik21() { zamanisle(10); }
+void centik22() { zamanisle(11); }
+void centik23() { zamanisle(12); }
+
+void voix() { etiketdegis(5, 0, sesetiketi.metin); }
+
+void baslikyaz(std::string_view title) {
+  textattr(0x0F);
+  toolkit::ekranyeni();
+  platform::clrscr();
+  textattr(0x4F);
+  gotoxy(1, 1);
+  for (int k = 0; k < 78; ++k) platform::putch(' ');
+  gotoxy(37 - static_cast<int>(title.size()) / 2, 1);
+  cputs(title);
+  textattr(0x0F);
+}
+
+void gruplaryaz() {
+  struct parca {
+    int x, y;
+    std::string_view metin;
+    std::uint8_t renk;
+  };
+  static const parca parcalar[] = {
+      {3, 2, " Premier Groupe ", 0x70},     {3, 5, "Verbes en", 0x0F},  {15, 5, "-er", 0x4E},
+      {3, 9, " Deuxième Groupe "_cp, 0x70}, {3, 12, "Verbes en", 0x0F}, {15, 12, "-ir", 0x4E},
+      {3, 16, " Troisième Groupe "_cp, 0x70}, {3, 19, "Verbes en", 0x0F}, {15, 19, "-oir", 0x4E},
+      {3, 21, "Verbes en", 0x0F},           {15, 21, "-re", 0x4E},
+  };
+  for (const parca& p : parcalar) {
+    textattr(p.renk);
+    gotoxy(p.x, p.y);
+    cputs(p.metin);
+  }
+  textattr(0x0F);
+}
+
+void ekleryaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 1, 2, 4, 5, 6}); }
+
+void emirekyaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 4, 5}); }
+
+void bilesikyaz(int x, int y) {
+  textattr(0x3D);
+  gotoxy(x, y + 2);
+  cputs(" On conjuge l'auxiliaire au temps voulu   ");
+  textattr(0x53);
+  gotoxy(x, y + 3);
+  cputs(" et on ajoute le participe passé du verbe "_cp);
+  textattr(0x0F);
+}
+
+}  // namespace shell
