@@ -2,7 +2,6 @@
 
 namespace modes {
 
-void conjugaison() {}
 void exercices() {}
 void teste() {}
 

@@ -1,0 +1,27 @@
+// The conjugation screen: one verb, one page per selected tense.
+#include "engine/zamanlar.h"
+#include "modes/modlar.h"
+#include "modes/ortak.h"
+#include "platform/machine.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+
+void conjugaison() {
+  toolkit::ekranyeni();
+  platform::clrscr();
+  toolkit::islevyaz("CONJUGUER UN VERBE");
+  engine::hazirfiil fiil;
+  if (!fiilal(fiil)) return;
+  engine::cekimtablo tablo;
+  for (int t : engine::kEkranSirasi) {
+    if (!zamangerekli(t, fiil.fiilturu)) continue;
+    const zaman& z = zamanlar(t);
+    toolkit::zamanyaz(z.baslik);
+    turkce(z.turkce);
+    engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, tablo);
+    if (cekimyaz(fiil.baslik, tablo, 5, 6) == toolkit::kIptal) return;
+  }
+}
+
+}  // namespace modes

@@ -1,0 +1,101 @@
+#include "modes/ortak.h"
+
+#include <array>
+
+#include "engine/cp437.h"
+#include "engine/zamanlar.h"
+#include "platform/machine.h"
+#include "toolkit/anahtar.h"
+#include "toolkit/cumle.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+
+using namespace cp437::literals;
+using platform::cputs;
+using platform::gotoxy;
+
+namespace {
+constexpr std::uint8_t kTurkceRengi = 0x74;
+constexpr std::uint8_t kFiilRengi = 0x3E;
+
+constexpr std::string_view kTurkceler[12] = {
+    " seviyorum, severim ", " seviyordum, severdim ", " sev ",          " sevecegim ",
+    " sevdim ",             " sevmistim ",            " sevmis olacagim ", " sevdim ",
+    " seveyim ",            " sevmis olayim ",        " sevecektim ",      " sevmis olacaktim "};
+}  // namespace
+
+const zaman& zamanlar(int t) {
+  static const std::array<zaman, 12> liste = [] {
+    std::array<zaman, 12> l{};
+    for (int k = 1; k <= 12; ++k)
+      l[static_cast<std::size_t>(k - 1)] = {k, engine::zamanbasligi(k), kTurkceler[k - 1]};
+    return l;
+  }();
+  return liste.at(static_cast<std::size_t>(t - 1));
+}
+
+bool zamangerekli(int t, char fiilturu) {
+  return toolkit::zamansecili(t) && !(t == 3 && fiilturu == engine::kImpersonal);
+}
+
+void turkce(std::string_view gloss) {
+  const std::uint8_t renk = toolkit::eskirenk();
+  gotoxy(10, 3);
+  for (int k = 0; k < 59; ++k) platform::putch(' ');
+  platform::textattr(kTurkceRengi);
+  toolkit::ortayayaz(gloss, 3);
+  platform::textattr(renk);
+}
+
+void verbeyaz(std::string_view title) {
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textattr(kFiilRengi);
+  toolkit::cursor(0);
+  gotoxy(59, 3);
+  cputs("       VERBE        ");
+  gotoxy(59, 4);
+  cputs("--------------------");
+  gotoxy(59, 5);
+  cputs("                    ");
+  gotoxy(59 + (20 - static_cast<int>(title.size())) / 2, 5);
+  cputs(title);
+  platform::textattr(renk);
+}
+
+int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y) {
+  platform::window(2, 6, 78, 23);
+  platform::clrscr();
+  toolkit::ekranyeni();
+  const int n = engine::satirsayisi(table);
+  const int w = engine::enuzunsatir(table);
+  if (n == 0) return 1;
+  verbeyaz(title);
+  toolkit::fiilciz(x, y, n, w);
+  for (int i = 0; i < n; ++i) {
+    gotoxy(x, y + 2 * i);
+    cputs(table[static_cast<std::size_t>(i)].data());
+  }
+  return toolkit::tusbekle();
+}
+
+void fransizdegil() {
+  gotoxy(18, 15);
+  cputs("Ce ne peut pas être un verbe Français !"_cp);
+  toolkit::seskotu();
+  toolkit::tusbekle();
+}
+
+bool fiilal(engine::hazirfiil& fiil) {
+  char tampon[21];
+  const int tur = toolkit::verbeal(tampon, 27, 5);
+  if (tur == -1) return false;
+  fiil = engine::fiilhazirla(tampon, static_cast<char>(tur));
+  if (fiil.model == -1) {
+    fransizdegil();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace modes

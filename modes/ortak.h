@@ -1,0 +1,41 @@
+// What the three learning modes share: the tense list with its titles and
+// Turkish glosses, the gloss line, the verb box and the form-table page.
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/fiil.h"
+
+namespace modes {
+
+struct zaman {
+  int numara;                 // 1..12, menu numbering
+  std::string_view baslik;    // tense title bar
+  std::string_view turkce;    // a Turkish form that stands for the tense
+};
+
+// Tense t (1..12).
+const zaman& zamanlar(int t);
+
+// Whether tense t is asked for this verb: selected in the menus, and not the
+// imperative of an impersonal verb.
+bool zamangerekli(int t, char fiilturu);
+
+// The gloss line on row 3: the gloss centred in red on light grey.
+void turkce(std::string_view gloss);
+// The verb box at columns 59-78 of rows 3-5 with the verb title centred.
+void verbeyaz(std::string_view title);
+// One page of forms: clears the page, draws the verb box and the forms in a
+// ruled grid at (x, y), and waits for a key. Returns 1 for an empty table
+// (nothing shown, no key read), else what tusbekle returned.
+int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y);
+
+// Reads a verb at (27, 5) and prepares it. Returns false when the user left
+// (Esc) or the word has no conjugation model; the latter is told on screen
+// with the bad sound and a key.
+bool fiilal(engine::hazirfiil& fiil);
+// The message for a word that has no conjugation model.
+void fransizdegil();
+
+}  // namespace modes

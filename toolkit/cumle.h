@@ -1,0 +1,37 @@
+// The line editor and verb entry. Every text the user types goes through a
+// one-line field: plain characters from the keyboard, accented letters and
+// the apostrophe from the accent palette (F1/F3 move its marker, F2 inserts).
+#pragma once
+
+#include <string_view>
+
+namespace toolkit {
+
+// The palette: ten letters separated by blanks; letter k is at index 2k.
+// é è ê ' ô û î ï ç â
+inline constexpr std::string_view kPalet = "\x82 \x8A \x88 ' \x93 \x96 \x8C \x8B \x87 \x83";
+inline constexpr int kPaletSonIndis = 18;
+
+// Edits a field of `length` cells at (x, y) of the current window, starting
+// empty. `buffer` must hold length + 1 bytes. With `palette` non-zero the
+// accent palette is drawn under the field and F1, F2, F3 work. Returns 1 on
+// Enter (trailing blanks removed) and -1 on Esc (the field as it stood).
+int cumleal(int palette, char* buffer, int x, int y, int length);
+
+// Buffer operations shared with the answer grid; the text keeps its length.
+void gerial(char* buffer, int k);        // remove the character at k
+void sagakaydir(char* buffer, int k);    // make room at k (the last byte drops)
+int harfvarmi(const char* p);            // 1 if a non-blank character follows
+void cumleyaz(int y, const char* buffer, int x, int k);  // redraw from index k at column x
+
+// Verb kinds returned by verbeal (and -1 for Esc).
+inline constexpr int kDonuslu = 'p';
+inline constexpr int kKisisiz = 'i';
+inline constexpr int kOlagan = 'n';
+
+// Asks for a verb in a 20-cell field at (x, y) with its prompt and frame.
+// `buffer` holds 21 bytes; on success it holds the infinitive without a
+// leading "se " or "s'", and the result is the verb's kind.
+int verbeal(char* buffer, int x, int y);
+
+}  // namespace toolkit
