@@ -31,6 +31,7 @@ struct yazici {
 
   void ekle(std::string_view s) {
     const std::size_t k = std::min(s.size(), kSatirBoyu - 1 - n);
+    if (k == 0) return;   // an empty view may have no data at all
     std::memcpy(p + n, s.data(), k);
     n += k;
     p[n] = '\0';

@@ -1,0 +1,141 @@
+// Classification: suffix rules, auxiliary, verb kind, the prepared verb, and
+// the reader of the model lines.
+#include <gtest/gtest.h>
+
+#include "engine/modelsatiri.h"
+#include "engine/veriler.h"
+#include "yardimci.h"
+
+namespace engine::test {
+namespace {
+
+TEST(Numbul, FirstMatchingRuleDecides) {
+  const std::vector<std::pair<const char*, int>> durumlar = {
+      {"parler", 5},       {"finir", 18},     {"rendre", 51},     {"apprendre", 110},
+      {"voir", 37},        {"prévoir", 37},   {"revoir", 36},     {"pourvoir", 38},
+      {"émouvoir", 105},   {"promouvoir", 42}, {"naître", 63},    {"renaître", 109},
+      {"reconnaître", 62}, {"repaître", 14},  {"paître", 64},     {"ir", 18},
+      {"savoir", 39},      {"avoir", 0},      {"déchoir", 50},    {"échoir", 50},
+      {"conduire", 101},   {"cuire", 80},     {"occlure", 103},   {"conclure", 69},
+      {"rapiécer", 48},    {"dépiécer", 48},  {"envoyer", 17},    {"nettoyer", 5},
+      {"", -1},            {"x", -1},         {"PARLER", -1},     {"r", -1},
+      {"parlér", -1},      {"naitre", -1},    {"er", 5},
+  };
+  for (const auto& [mastar, model] : durumlar) EXPECT_EQ(numbul(cp(mastar)), model) << mastar;
+}
+
+TEST(Numbul, NoRuleIsHiddenByAnEarlierOne) {
+  // A rule whose suffix ends with an earlier rule's suffix could never match.
+  for (int j = 0; j < kKuralSayisi; ++j)
+    for (int i = 0; i < j; ++i)
+      EXPECT_FALSE(kuraleki(kurallar[static_cast<std::size_t>(j)])
+                       .ends_with(kuraleki(kurallar[static_cast<std::size_t>(i)])))
+          << "rule " << j + 1 << " is shadowed by rule " << i + 1;
+  EXPECT_EQ(kurallar[kKuralSayisi].model, -1);
+  EXPECT_STREQ(kurallar[kKuralSayisi].kelime, "***");
+}
+
+TEST(Auxilbul, WholeWordsOfTheEtreList) {
+  const std::vector<std::pair<const char*, char>> durumlar = {
+      {"aller", 'e'},   {"naître", 'e'},  {"tomber", 'e'},  {"décéder", 'e'}, {"éclore", 'e'},
+      {"venir", 'e'},   {"devenir", 'a'}, {"aimer", 'a'},   {"revenirs", 'a'}, {"naitre", 'a'},
+      {"", 'a'},        {"Aller", 'a'},   {"pleuvoir", 'a'}, {"être", 'a'},
+  };
+  for (const auto& [mastar, aux] : durumlar) EXPECT_EQ(auxilbul(cp(mastar)), aux) << mastar;
+}
+
+TEST(Fiilturubul, PrefixFirstThenImpersonalMark) {
+  struct durum {
+    const char* yazilan;
+    char tur;
+    const char* kalan;
+  };
+  const std::vector<durum> durumlar = {
+      {"se laver", 'p', "laver"},   {"s'asseoir", 'p', "asseoir"}, {"se pleuvoir", 'p', "pleuvoir"},
+      {"se ", 'p', ""},             {"s'", 'p', ""},               {"pleuvoir", 'i', "pleuvoir"},
+      {"falloir", 'i', "falloir"},  {"aimer", 'n', "aimer"},       {"xyz", 'n', "xyz"},
+      {"selaver", 'n', "selaver"},  {"Se laver", 'n', "Se laver"}, {"se", 'n', "se"},
+      {"s", 'n', "s"},              {"", 'n', ""},
+  };
+  for (const auto& d : durumlar) {
+    std::string metin = cp(d.yazilan);
+    EXPECT_EQ(fiilturubul(metin), d.tur) << d.yazilan;
+    EXPECT_EQ(metin, cp(d.kalan)) << d.yazilan;
+  }
+}
+
+TEST(Fiilhazirla, TitleModelAndAuxiliary) {
+  struct durum {
+    const char* mastar;
+    char tur;
+    const char* baslik;
+    int model;
+    char aux;
+  };
+  const std::vector<durum> durumlar = {
+      {"laver", 'p', "se laver", 5, 'e'},      {"aimer", 'p', "s'aimer", 5, 'e'},
+      {"habiller", 'p', "s'habiller", 5, 'e'}, {"ôter", 'p', "s'ôter", 5, 'e'},
+      {"aller", 'n', "aller", 21, 'e'},        {"pleuvoir", 'i', "pleuvoir", 43, 'a'},
+      {"xyz", 'n', "xyz", -1, 'a'},            {"", 'p', "se ", -1, 'e'},
+  };
+  for (const auto& d : durumlar) {
+    const hazirfiil f = fiilhazirla(cp(d.mastar), d.tur);
+    EXPECT_EQ(f.baslik, cp(d.baslik)) << d.mastar;
+    EXPECT_EQ(f.model, d.model) << d.mastar;
+    EXPECT_EQ(f.auxkodu, d.aux) << d.mastar;
+    EXPECT_EQ(f.mastar, cp(d.mastar));
+    if (f.model >= 0) {
+      EXPECT_EQ(f.kayit[8].kokson, tablobul(f.model)[8].kokson);
+    }
+  }
+}
+
+TEST(Tablobul, CopiesTheRecordAndGuardsItsRange) {
+  const tablo aimer = tablobul(5);
+  EXPECT_EQ(aimer[0].kesim, 2);
+  EXPECT_STREQ(aimer[0].kokson, "");
+  EXPECT_EQ(aimer[0].ekgrup, 1);
+  EXPECT_STREQ(tablobul(43)[0].kokson, "#");
+  for (const int n : {-1, kModelSayisi, 1000})
+    for (const dilim& d : tablobul(n)) EXPECT_STREQ(d.kokson, "*");
+}
+
+TEST(Satircoz, ReadsTheNotation) {
+  const hamsatir r = satircoz("4èv/1×2 2/1×2 4èv/1 ; 2/2×2 ; 4èver/3 ; 2é ; 4èv/4 2/4 ; 4èver/2 ; 4èv/1 2/1×2 ; *×3");
+  ASSERT_EQ(r.hata, nullptr);
+  EXPECT_EQ(r.dilimler[0].kesim, 4);
+  EXPECT_EQ(std::string(r.dilimler[1].kokson), cp("èv"));
+  EXPECT_EQ(r.dilimler[2].kesim, 2);
+  EXPECT_EQ(r.dilimler[4].kokson, cp("èv"));
+  EXPECT_EQ(r.dilimler[7].kokson, cp("èver"));
+  EXPECT_EQ(r.dilimler[7].ekgrup, 3);
+  EXPECT_EQ(r.dilimler[8].kokson, cp("é"));
+  EXPECT_EQ(r.dilimler[10].ekgrup, 4);
+  for (int s = 15; s < 18; ++s) EXPECT_STREQ(r.dilimler[static_cast<std::size_t>(s)].kokson, "*");
+  // "x" is a letter; only "×" repeats.
+  const hamsatir v = satircoz("4u/14×2 3/14×3 ; 3/2×2 ; 4udr/3 ; 3u ; 4ill/4 3/4 ; 4udr/2 ; 4ux/0 3ons/0 3ez/0 ; 3/13×3");
+  ASSERT_EQ(v.hata, nullptr);
+  EXPECT_STREQ(v.dilimler[12].kokson, "ux");
+  EXPECT_EQ(v.dilimler[12].ekgrup, 0);
+}
+
+TEST(Satircoz, RejectsMalformedLines) {
+  const std::vector<const char*> bozuk = {
+      "",
+      "2/1×5 ; 2/2×2 ; 0/3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3",                  // seven groups
+      "2/1×4 ; 2/2×2 ; 0/3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",          // four slots in group 1
+      "2/1×6 ; 2/2×2 ; 0/3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",          // six
+      "2/1×5 ; 2/2×2 ; 0/3 ; 2é/1 ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",        // participle with a group
+      "2/1×5 ; 2/2×2 ; 0/3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/23×3",         // group 23
+      "2/1×5 ; 2/2×2 ; 0 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",            // no group
+      "2/1×5 ; 2/2×2 ; 0/3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3 ; 2/1",    // ninth group
+      "2/1×5 ; 2/2×2 ; /3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",           // no cut
+      "2/1×5 ; 2/2×2 ; 0€/3 ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",         // not in code page 437
+      "2/1×5 ; 2/2×2 ; 0/3 ; 2é ; 2/4×0 ; 0/2 ; 2/1×3 ; 2/5×3",          // repeat 0
+      "2/1×5 ; 2/2×2 ; 0/3x ; 2é ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3",         // junk after a slot
+  };
+  for (const char* satir : bozuk) EXPECT_NE(satircoz(satir).hata, nullptr) << satir;
+}
+
+}  // namespace
+}  // namespace engine::test
