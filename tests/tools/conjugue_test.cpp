@@ -1,0 +1,201 @@
+// conjugue on the command line: output, streaming format and errors.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct calisma {
+  std::string cikti;
+  std::string hata;
+  int durum;
+};
+
+std::string tirnakla(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string oku(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+// Runs conjugue with `argumanlar`, feeding `girdi` on standard input.
+calisma calistir(const std::vector<std::string>& argumanlar, const std::string& girdi = "") {
+  const auto dizin = std::filesystem::temp_directory_path() /
+                     ("conjugue_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dizin);
+  { std::ofstream(dizin / "girdi", std::ios::binary) << girdi; }
+  std::string komut = tirnakla(CONJUGUE_YOLU);
+  for (const auto& a : argumanlar) komut += " " + tirnakla(a);
+  komut += " < " + tirnakla((dizin / "girdi").string()) + " 2> " + tirnakla((dizin / "hata").string());
+  calisma c{};
+  FILE* p = ::popen(komut.c_str(), "r");
+  if (p == nullptr) {
+    ADD_FAILURE() << "popen failed";
+    return c;
+  }
+  char tampon[4096];
+  std::size_t n;
+  while ((n = std::fread(tampon, 1, sizeof tampon, p)) > 0) c.cikti.append(tampon, n);
+  const int s = ::pclose(p);
+  c.durum = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  c.hata = oku(dizin / "hata");
+  std::filesystem::remove_all(dizin);
+  return c;
+}
+
+std::vector<std::string> satirlar(const std::string& metin) {
+  std::vector<std::string> v;
+  std::istringstream in(metin);
+  for (std::string s; std::getline(in, s);) v.push_back(s);
+  return v;
+}
+
+TEST(Conjugue, ImpersonalVerbInScreenOrderWithoutImperative) {
+  const calisma c = calistir({"pleuvoir"});
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(c.cikti,
+            "pleuvoir\n"
+            "\nPRESENT\n    il pleut\n"
+            "\nIMPARFAIT\n    il pleuvait\n"
+            "\nFUTUR SIMPLE\n    il pleuvra\n"
+            "\nCONDITIONNEL PRESENT\n    il pleuvrait\n"
+            "\nPASSE SIMPLE\n    il plut\n"
+            "\nSUBJONCTIF PRESENT\n    qu'il pleuve\n"
+            "\nPASSE COMPOSE\n    il a plu\n"
+            "\nPLUS-QUE-PARFAIT\n    il avait plu\n"
+            "\nFUTUR ANTERIEUR\n    il aura plu\n"
+            "\nSUBJONCTIF PASSE\n    qu'il ait plu\n"
+            "\nCONDITIONNEL PASSE\n    il aurait plu\n"
+            "\n");
+  EXPECT_EQ(c.hata, "");
+}
+
+TEST(Conjugue, PronominalTitlesAndAccentsInUtf8) {
+  const calisma c = calistir({"se laver", "se aimer", "s'asseoir"});
+  EXPECT_EQ(c.durum, 0);
+  const auto v = satirlar(c.cikti);
+  ASSERT_GT(v.size(), 12u);
+  EXPECT_EQ(v[0], "se laver");
+  EXPECT_EQ(v[2], "PRESENT");
+  EXPECT_EQ(v[3], "    je me lave");
+  EXPECT_NE(c.cikti.find("\ns'aimer\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("\ns'asseoir\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("    elle s'est assise\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("    vous vous êtes lavés\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("\nIMPERATIF\n    lave-toi\n    lavons-nous\n    lavez-vous\n"), std::string::npos);
+}
+
+TEST(Conjugue, EmptyTenseShowsItsTitleAndAMarker) {
+  const calisma c = calistir({"gésir"});
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_NE(c.cikti.find("\nFUTUR SIMPLE\n    -\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("\nPRESENT\n    je gis\n"), std::string::npos);
+}
+
+TEST(Conjugue, WordWithoutModelIsReportedAndTheOthersStillRun) {
+  const calisma c = calistir({"xyz", "aimer"});
+  EXPECT_EQ(c.durum, 1);
+  EXPECT_NE(c.cikti.find("xyz\nCe ne peut pas être un verbe Français !\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("    j'aime\n"), std::string::npos);
+}
+
+TEST(Conjugue, BadArgumentsGetAMessageNotACrash) {
+  const std::vector<std::pair<std::string, std::string>> durumlar = {
+      {"abcdefghijklmnopqrstuvwxyz", "20"},  // longer than the verb field
+      {"parl\xC3\x28r", "UTF-8"},            // broken sequence
+      {"parl\xE2\x82\xACr", "code page"},     // € cannot be typed
+  };
+  for (const auto& [arg, ipucu] : durumlar) {
+    const calisma c = calistir({arg, "finir"});
+    EXPECT_EQ(c.durum, 1) << arg;
+    EXPECT_NE(c.hata.find(ipucu), std::string::npos) << c.hata;
+    EXPECT_NE(c.cikti.find("    je finis\n"), std::string::npos);
+  }
+}
+
+TEST(Conjugue, UsageAndOptions) {
+  const calisma yardim = calistir({"--help"});
+  EXPECT_EQ(yardim.durum, 0);
+  EXPECT_NE(yardim.cikti.find("usage: conjugue"), std::string::npos);
+  const calisma bos = calistir({});
+  EXPECT_EQ(bos.durum, 2);
+  EXPECT_NE(bos.hata.find("usage"), std::string::npos);
+  const calisma bilinmeyen = calistir({"--verbose"});
+  EXPECT_EQ(bilinmeyen.durum, 2);
+  EXPECT_NE(bilinmeyen.hata.find("--verbose"), std::string::npos);
+  EXPECT_EQ(calistir({"--tsv", "aimer"}).durum, 2);
+}
+
+TEST(ConjugueTsv, EveryFormOfEveryTenseInMenuOrder) {
+  const calisma c = calistir({"--tsv"}, "pleuvoir\n");
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(c.cikti,
+            "pleuvoir\t1\t0\til pleut\n"
+            "pleuvoir\t2\t0\til pleuvait\n"
+            "pleuvoir\t4\t0\til pleuvra\n"
+            "pleuvoir\t5\t0\til a plu\n"
+            "pleuvoir\t6\t0\til avait plu\n"
+            "pleuvoir\t7\t0\til aura plu\n"
+            "pleuvoir\t8\t0\til plut\n"
+            "pleuvoir\t9\t0\tqu'il pleuve\n"
+            "pleuvoir\t10\t0\tqu'il ait plu\n"
+            "pleuvoir\t11\t0\til pleuvrait\n"
+            "pleuvoir\t12\t0\til aurait plu\n");
+}
+
+TEST(ConjugueTsv, LinesCrlfEmptyAndBadOnes) {
+  const std::string girdi =
+      "se laver\r\n"
+      "\n"
+      "xyz\n"
+      "parl\xC3\x28r\n"
+      "un verbe beaucoup trop long\n"
+      "\xE2\x82\xAC\n"
+      "\r\n"
+      "être";   // no final newline
+  const calisma c = calistir({"--tsv"}, girdi);
+  EXPECT_EQ(c.durum, 1);
+  const auto v = satirlar(c.cikti);
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(v.front(), "se laver\t1\t0\tje me lave");
+  EXPECT_NE(c.cikti.find("se laver\t5\t3\telle s'est lavée\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("\nxyz\t-\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("\nêtre\t1\t0\tje suis\n"), std::string::npos);
+  EXPECT_EQ(c.cikti.find('\r'), std::string::npos);
+  for (const std::string& s : v) {
+    if (s == "xyz\t-") continue;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\t'), 3) << s;
+  }
+  // Lines 4, 5 and 6 are rejected, by number.
+  EXPECT_NE(c.hata.find("line 4"), std::string::npos) << c.hata;
+  EXPECT_NE(c.hata.find("line 5"), std::string::npos) << c.hata;
+  EXPECT_NE(c.hata.find("line 6"), std::string::npos) << c.hata;
+  EXPECT_EQ(satirlar(c.hata).size(), 3u) << c.hata;
+}
+
+TEST(ConjugueTsv, StreamsManyVerbs) {
+  std::string girdi;
+  for (int i = 0; i < 2000; ++i) girdi += i % 2 ? "finir\n" : "s'asseoir\n";
+  const calisma c = calistir({"--tsv"}, girdi);
+  EXPECT_EQ(c.durum, 0);
+  const auto v = satirlar(c.cikti);
+  // finir: 8 rows in 11 tenses + 3 imperative rows; s'asseoir likewise.
+  EXPECT_EQ(v.size(), 2000u * (11 * 8 + 3));
+  EXPECT_EQ(v.back(), "finir\t12\t7\telles auraient fini");
+}
+
+}  // namespace
