@@ -30,6 +30,8 @@ class HeadlessConsole : public Console {
   void press(std::uint16_t key) { keys_.push_back(key); }
   // Appends the keys that type a printable ASCII text on a US keyboard.
   void type(std::string_view ascii);
+  // Drops the keys not read yet.
+  void forget_keys() { keys_.clear(); }
 
   std::uint16_t read_key(const TextScreen& screen) override;
   void delay(unsigned ms, const TextScreen& screen) override;

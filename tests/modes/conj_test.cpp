@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "modes/modlar.h"
+#include "modes/ortak.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+#include "platform/machine.h"
+#include "support/ekran.h"
+#include "toolkit/anahtar.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+namespace {
+
+namespace key = platform::key;
+using testsupport::metin;
+using testsupport::sutun;
+
+class Conjugaison : public ::testing::Test {
+ protected:
+  platform::HeadlessConsole console;
+  platform::Machine machine{console};
+  std::array<std::uint8_t, 12> zaman{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::uint8_t ses = 1;
+  int sayfatuslari = 0;  // page keys the last run read
+
+  void SetUp() override {
+    toolkit::anahtarlar a{};
+    for (int t = 0; t < 12; ++t) a.zaman[t] = &zaman[static_cast<std::size_t>(t)];
+    a.ses = &ses;
+    toolkit::anahtarbagla(a);
+  }
+  void TearDown() override { toolkit::anahtarcoz(); }
+
+  void sadece(std::initializer_list<int> tenses) {
+    zaman.fill(0);
+    for (int t : tenses) zaman[static_cast<std::size_t>(t - 1)] = 1;
+  }
+
+  // Types the verb, then answers every page with `tus`; returns the pages
+  // (the screens that waited after the verb was entered).
+  std::vector<platform::TextScreen> calistir(const std::string& fiil, std::uint16_t tus = key::kEnter) {
+    // Keys already scripted (a palette letter) belong to the verb entry too.
+    const std::size_t once = console.waits().size() + console.keys_left() + fiil.size() + 1;
+    console.type(fiil);
+    console.press(key::kEnter);
+    for (int i = 0; i < 14; ++i) console.press(tus);
+    conjugaison();
+    EXPECT_EQ(machine.screen.window(), (platform::Rect{2, 3, 79, 23}));
+    sayfatuslari = 14 - static_cast<int>(console.keys_left());
+    console.forget_keys();
+    return {console.waits().begin() + static_cast<long>(once), console.waits().end()};
+  }
+
+  // Tense title of a page (screen row 4), without its padding.
+  static std::string baslik(const platform::TextScreen& s) {
+    std::string t = metin(s, 4, 2, 79);
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  }
+  // Forms of a page: the grid's cells, screen column 6 of rows 8, 10, ...
+  static std::vector<std::string> formlar(const platform::TextScreen& s) {
+    std::vector<std::string> f;
+    for (int y = 8; y <= 22 && metin(s, y, 5, 5) == "│"; y += 2) {
+      std::string satir = metin(s, y, 6, 58);
+      satir.erase(satir.find("│"));
+      satir.erase(satir.find_last_not_of(' ') + 1);
+      f.push_back(satir);
+    }
+    return f;
+  }
+};
+
+TEST_F(Conjugaison, ShowsEverySelectedTenseInScreenOrder) {
+  const auto sayfalar = calistir("parler");
+  std::vector<std::string> basliklar;
+  for (const auto& s : sayfalar) basliklar.push_back(baslik(s));
+  EXPECT_EQ(basliklar, (std::vector<std::string>{
+                           "PRESENT", "IMPARFAIT", "IMPERATIF", "FUTUR SIMPLE", "CONDITIONNEL PRESENT",
+                           "PASSE SIMPLE", "SUBJONCTIF PRESENT", "PASSE COMPOSE", "PLUS-QUE-PARFAIT",
+                           "FUTUR ANTERIEUR", "SUBJONCTIF PASSE", "CONDITIONNEL PASSE"}));
+  const auto& present = sayfalar[0];
+  EXPECT_EQ(formlar(present), (std::vector<std::string>{"je parle", "tu parles", "il parle", "elle parle",
+                                                        "nous parlons", "vous parlez", "ils parlent",
+                                                        "elles parlent"}));
+  // Title bars, gloss line and verb box.
+  EXPECT_EQ(sutun(present, 3, "CONJUGUER UN VERBE"), 31);
+  EXPECT_EQ(present.cell(2, 4).attr, toolkit::kZamanRengi);
+  EXPECT_EQ(sutun(present, 5, " seviyorum, severim "), 30);
+  EXPECT_EQ(present.cell(30, 5).attr, 0x74);
+  EXPECT_EQ(present.cell(29, 5).attr, present.cell(6, 8).attr);  // blanks keep the screen's colour
+  EXPECT_EQ(metin(present, 5, 60, 79), "       VERBE        ");
+  EXPECT_EQ(metin(present, 6, 60, 79), "--------------------");
+  EXPECT_EQ(metin(present, 7, 60, 79), "       parler       ");
+  EXPECT_EQ(present.cell(60, 7).attr, 0x3E);
+  // The grid: frame from column 5, row 7; the longest form is 13 wide.
+  EXPECT_EQ(metin(present, 7, 5, 19), "┌─────────────┐");
+  EXPECT_EQ(metin(present, 9, 5, 19), "├─────────────┤");
+  EXPECT_EQ(metin(present, 23, 5, 19), "└─────────────┘");
+  EXPECT_EQ(metin(present, 23, 77, 79), "TUS");
+  EXPECT_EQ(formlar(sayfalar[2]), (std::vector<std::string>{"parle", "parlons", "parlez"}));
+}
+
+TEST_F(Conjugaison, PronominalVerbsShowTheirTitleAndReflexiveForms) {
+  const auto sayfalar = calistir("se laver");
+  EXPECT_EQ(metin(sayfalar[0], 7, 60, 79), "      se laver      ");
+  EXPECT_EQ(formlar(sayfalar[0]).front(), "je me lave");
+  EXPECT_EQ(formlar(sayfalar[2]), (std::vector<std::string>{"lave-toi", "lavons-nous", "lavez-vous"}));
+  EXPECT_EQ(formlar(sayfalar[7])[3], "elle s'est lavée");
+}
+
+TEST_F(Conjugaison, TheVerbBoxCentresItsTitle) {
+  struct Durum {
+    const char* yazilan;
+    int sutun;  // work-area column of the title
+  };
+  for (const Durum d : {Durum{"se aimer", 65}, Durum{"s'asseoir", 64}, Durum{"abcdefghijklmnopqrer", 59}}) {
+    sadece({1});
+    const auto sayfalar = calistir(d.yazilan);
+    ASSERT_EQ(sayfalar.size(), 1u) << d.yazilan;
+    const std::string baslikmetni = d.yazilan == std::string("se aimer") ? "s'aimer" : d.yazilan;
+    EXPECT_EQ(sutun(sayfalar[0], 7, baslikmetni), d.sutun + 1) << d.yazilan;
+  }
+}
+
+TEST_F(Conjugaison, AnImpersonalVerbHasNoImperativePage) {
+  const auto sayfalar = calistir("pleuvoir");
+  ASSERT_EQ(sayfalar.size(), 11u);
+  for (const auto& s : sayfalar) EXPECT_NE(baslik(s), "IMPERATIF");
+  EXPECT_EQ(formlar(sayfalar[0]), (std::vector<std::string>{"il pleut"}));
+}
+
+TEST_F(Conjugaison, OnlyTheSelectedTensesAndNoneAtAll) {
+  sadece({3});
+  const auto uc = calistir("finir");
+  ASSERT_EQ(uc.size(), 1u);
+  EXPECT_EQ(formlar(uc[0]), (std::vector<std::string>{"finis", "finissons", "finissez"}));
+  EXPECT_EQ(metin(uc[0], 13, 5, 15), "└─────────┘");
+
+  sadece({});
+  EXPECT_TRUE(calistir("finir").empty());
+  EXPECT_EQ(sayfatuslari, 0);
+}
+
+TEST_F(Conjugaison, AWordWithoutModelGetsTheMessageAndTheBadSound) {
+  const auto sonra = calistir("xyz");
+  ASSERT_EQ(sonra.size(), 1u);
+  EXPECT_EQ(sutun(sonra[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  EXPECT_EQ(console.tones().size(), 167u);
+  EXPECT_EQ(console.tones().front().hz, 4500u);
+  EXPECT_EQ(metin(sonra[0], 7, 28, 30), "xyz");  // the entry screen was not cleared
+}
+
+TEST_F(Conjugaison, EscLeavesAtOnceAndDelTurnsThePage) {
+  EXPECT_EQ(calistir("aimer", key::kEsc).size(), 1u);
+  EXPECT_EQ(calistir("aimer", key::kDel).size(), 12u);
+}
+
+TEST_F(Conjugaison, DefectiveTensesAreSkippedWithoutAKey) {
+  // é comes from the palette: F2 inserts the letter under the marker.
+  console.press({key::ascii('g'), key::kF2});
+  const auto sayfalar = calistir("sir");
+  // gésir has only the présent and the imparfait.
+  ASSERT_EQ(sayfalar.size(), 2u);
+  EXPECT_EQ(baslik(sayfalar[1]), "IMPARFAIT");
+}
+
+TEST_F(Conjugaison, TheLongestFormsStayClearOfTheVerbBox) {
+  // Twenty characters typed: the longest pronominal compound forms.
+  for (const auto& s : calistir("s'abcdefghijklmnoper")) {
+    EXPECT_EQ(metin(s, 7, 60, 79), "s'abcdefghijklmnoper") << baslik(s);
+    int sag = 0;
+    for (int x = 6; x <= 59; ++x)
+      if (metin(s, 7, x, x) == "┐") sag = x;
+    EXPECT_GT(sag, 0);
+    EXPECT_LT(sag, 60) << baslik(s);
+  }
+}
+
+}  // namespace
+}  // namespace modes
