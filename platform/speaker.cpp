@@ -1,0 +1,118 @@
+#include "platform/speaker.h"
+
+#include <cmath>
+#include <vector>
+
+#ifdef CONJ_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
+namespace platform {
+
+double square_wave(std::span<std::int16_t> out, unsigned hz, unsigned rate, double phase, std::int16_t amplitude) {
+  const double step = rate == 0 ? 0.0 : static_cast<double>(hz) / rate;
+  for (std::int16_t& s : out) {
+    s = phase < 0.5 ? amplitude : static_cast<std::int16_t>(-amplitude);
+    phase += step;
+    phase -= std::floor(phase);
+  }
+  return phase;
+}
+
+#ifdef CONJ_HAVE_ALSA
+
+namespace {
+
+constexpr unsigned kRate = 44100;
+constexpr unsigned kLatencyUs = 40'000;
+// A fifth of full scale: the PC speaker was never loud.
+constexpr std::int16_t kAmplitude = 6000;
+
+// ALSA reports its troubles on stderr, which is the user's screen here.
+void quiet(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
+struct Speaker::Device {
+  snd_pcm_t* pcm = nullptr;
+  std::vector<std::int16_t> samples;
+};
+
+Speaker::Speaker() {
+  snd_lib_error_set_handler(quiet);
+  snd_pcm_t* pcm = nullptr;
+  // Non-blocking: a busy or stuck device must never hang the program.
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return;
+  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, kLatencyUs) < 0) {
+    snd_pcm_close(pcm);
+    return;
+  }
+  device_ = std::make_unique<Device>();
+  device_->pcm = pcm;
+}
+
+Speaker::~Speaker() {
+  if (device_) {
+    snd_pcm_drop(device_->pcm);
+    snd_pcm_close(device_->pcm);
+  }
+  snd_config_update_free_global();
+}
+
+bool Speaker::audible() const { return device_ != nullptr; }
+
+bool Speaker::play(unsigned hz, unsigned ms) {
+  if (!device_) return false;
+  auto& buf = device_->samples;
+  buf.resize(static_cast<std::size_t>(kRate) * ms / 1000);
+  phase_ = square_wave(buf, hz, kRate, phase_, kAmplitude);
+
+  // The device takes samples as fast as it plays them once its short buffer
+  // is full, so writing them all takes about `ms`. Waiting is bounded: a
+  // device that stops taking samples makes the speaker silent from then on.
+  std::size_t done = 0;
+  int idle_ms = 0;
+  const int give_up_ms = static_cast<int>(ms) + 500;
+  while (done < buf.size()) {
+    const snd_pcm_sframes_t n =
+        snd_pcm_writei(device_->pcm, buf.data() + done, static_cast<snd_pcm_uframes_t>(buf.size() - done));
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      idle_ms = 0;
+      continue;
+    }
+    if (n == -EAGAIN || n == 0) {
+      if (snd_pcm_wait(device_->pcm, 20) == 0) idle_ms += 20;
+      if (idle_ms > give_up_ms) break;
+      continue;
+    }
+    // An underrun (after a pause between tones) or a suspend: start again.
+    if (snd_pcm_recover(device_->pcm, static_cast<int>(n), 1) < 0) break;
+  }
+  if (done < buf.size()) {
+    snd_pcm_drop(device_->pcm);
+    snd_pcm_close(device_->pcm);
+    device_.reset();
+    return false;
+  }
+  return true;
+}
+
+void Speaker::stop() {
+  // Nothing to do: the buffered tail (a few tens of milliseconds) plays out
+  // and the device idles until the next tone restarts it.
+  phase_ = 0.0;
+}
+
+#else  // no ALSA at build time: a speaker that is always silent
+
+struct Speaker::Device {};
+Speaker::Speaker() = default;
+Speaker::~Speaker() = default;
+bool Speaker::audible() const { return false; }
+bool Speaker::play(unsigned, unsigned) { return false; }
+void Speaker::stop() {}
+
+#endif
+
+}  // namespace platform
