@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Runs the program in tmux at 80 x 25 from a shell prompt, as a user would,
+# sends it real key sequences and reads the screen back. Every wait is
+# bounded; the private tmux server is killed however the test ends.
+set -u
+export LC_ALL=C.UTF-8
+
+prog=$(realpath "$1")
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+sock="conj-e2e-$$-$RANDOM"
+tm() { timeout 10 tmux -L "$sock" "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen() { tm capture-pane -p -t e2e; }
+fail() {
+  echo "FAIL: $*"
+  echo "---- screen ----"
+  screen
+  exit 1
+}
+# Characters from column $2, $3 long, of row $1 (1-based) of the screen.
+cells() { screen | sed -n "${1}p" | { IFS= read -r line; printf '%s' "${line:$(($2 - 1)):$3}"; }; }
+
+# wait_for TEXT [ROW [COLUMN]]: polls the screen until TEXT shows (on that
+# row, at that column); fails after $limit seconds.
+limit=30
+wait_for() {
+  local text=$1 row=${2:-} col=${3:-} start=$SECONDS line
+  while ((SECONDS - start < limit)); do
+    if [[ -n $col ]]; then
+      [[ $(cells "$row" "$col" ${#text}) == "$text" ]] && return 0
+    elif [[ -n $row ]]; then
+      line=$(screen | sed -n "${row}p")
+      [[ $line == *"$text"* ]] && return 0
+    else
+      screen | grep -qF -- "$text" && return 0
+    fi
+    sleep 0.1
+  done
+  fail "no \"$text\"${row:+ on row $row}${col:+ at column $col} after ${limit}s"
+}
+wait_gone() {
+  local text=$1 row=$2 start=$SECONDS
+  while ((SECONDS - start < limit)); do
+    [[ $(screen | sed -n "${row}p") != *"$text"* ]] && return 0
+    sleep 0.1
+  done
+  fail "\"$text\" still on row $row after ${limit}s"
+}
+wait_file() {
+  local start=$SECONDS
+  while ((SECONDS - start < limit)); do
+    [[ -s $1 ]] && return 0
+    sleep 0.1
+  done
+  fail "no file $1 after ${limit}s"
+}
+
+term=tmux-256color
+infocmp "$term" >/dev/null 2>&1 || term=screen-256color
+
+tm -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
+  "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term LANG=C.UTF-8 PS1='prompt\$ ' sh" ||
+  fail "tmux did not start"
+tm set-option -t e2e status off >/dev/null
+tm resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1
+wait_for 'prompt$'
+tm send-keys -t e2e "'$prog'; echo \$? > status" Enter
+
+# The opening animation ends on the about screen.
+wait_for ' ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ ' 3 14
+[[ $(tm display-message -p -t e2e '#{alternate_on}') == 1 ]] || fail "not on the alternate screen"
+
+# Any key: the main screen with the menu bar.
+tm send-keys -t e2e Space
+wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+for title in "4 1-Les Temps" "19 2-Les Temps" "34 3-Les Temps" "49 Fonctions" "61 Verbes" "70 Programme"; do
+  wait_for "${title#* }" 1 "${title%% *}"
+done
+wait_for '╔═' 2 1
+
+# Alt-P opens "Programme" in its columns.
+tm send-keys -t e2e M-p
+wait_for '│ Voix  Off │' 3 67
+wait_for '│ Programme │' 4 67
+wait_for '│ Gagnants  │' 5 67
+wait_for '│ Quitter   │' 6 67
+tm send-keys -t e2e Escape
+wait_gone 'Voix' 3
+
+# Alt-1 (ESC 1) opens "1-Les Temps" with every tense selected.
+tm send-keys -t e2e M-1
+wait_for '│ Présent   * F1 │' 3 2
+tm send-keys -t e2e Escape
+wait_gone 'Présent' 3
+
+# Shift-F1 at the main screen deselects tense 11 without opening anything.
+tm send-keys -t e2e S-F1
+sleep 0.3
+tm send-keys -t e2e M-3
+wait_for '│ C.Présent   SF1 │' 5 33
+tm send-keys -t e2e Escape
+wait_gone 'Présent' 5
+
+# Ctrl-C is a key, not a signal: the conjugation screen, whose line editor
+# shows the cursor in its field.
+tm send-keys -t e2e C-c
+wait_for 'CONJUGUER UN VERBE' 3
+[[ $(tm display-message -p -t e2e '#{cursor_flag}') == 1 ]] || fail "no cursor in the line editor"
+tm send-keys -t e2e Escape
+wait_gone 'CONJUGUER' 3
+wait_for 'UTILISER LES CHOIX'
+
+# "Quitter": Down twice from "Programme", where the animation left it.
+tm send-keys -t e2e M-p
+wait_for '│ Voix  Off │' 3 67
+tm send-keys -t e2e Down Down Enter
+wait_file "$work/status"
+status=$(cat "$work/status")
+[[ $status == 0 ]] || fail "exit status $status"
+
+# The terminal is usable again: main screen, visible cursor, cooked modes.
+wait_for 'prompt$'
+[[ $(tm display-message -p -t e2e '#{alternate_on}') == 0 ]] || fail "still on the alternate screen"
+[[ $(tm display-message -p -t e2e '#{cursor_flag}') == 1 ]] || fail "the cursor is still hidden"
+screen | grep -q 'Les Temps' && fail "the program's screen is still shown"
+tm send-keys -t e2e "stty -a > stty.txt" Enter
+wait_file "$work/stty.txt"
+modes=$(tr -s ' ;\n' '\n' < "$work/stty.txt")
+for m in icanon echo isig icrnl; do
+  grep -qx -- "$m" <<<"$modes" || fail "terminal mode $m not restored: $(cat "$work/stty.txt")"
+done
+
+echo "e2e terminal: passed"
