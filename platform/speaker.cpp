@@ -1,6 +1,9 @@
 #include "platform/speaker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #ifdef CONJ_HAVE_ALSA
@@ -25,8 +28,14 @@ namespace {
 
 constexpr unsigned kRate = 44100;
 constexpr unsigned kLatencyUs = 40'000;
+constexpr std::uint64_t kLatencyMs = kLatencyUs / 1000;
 // A fifth of full scale: the PC speaker was never loud.
 constexpr std::int16_t kAmplitude = 6000;
+
+std::uint64_t steady_ms() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 // ALSA reports its troubles on stderr, which is the user's screen here.
 void quiet(const char*, int, const char*, int, const char*, ...) {}
@@ -63,6 +72,7 @@ bool Speaker::audible() const { return device_ != nullptr; }
 
 bool Speaker::play(unsigned hz, unsigned ms) {
   if (!device_) return false;
+  heard_by_ms_ = std::max(heard_by_ms_, steady_ms()) + ms;
   auto& buf = device_->samples;
   buf.resize(static_cast<std::size_t>(kRate) * ms / 1000);
   phase_ = square_wave(buf, hz, kRate, phase_, kAmplitude);
@@ -95,6 +105,10 @@ bool Speaker::play(unsigned hz, unsigned ms) {
     device_.reset();
     return false;
   }
+  // A device that swallows samples faster than it plays them (a null sink)
+  // must not shorten the sound: stay at most one buffer ahead of the clock.
+  const std::uint64_t now = steady_ms();
+  if (heard_by_ms_ > now + kLatencyMs) std::this_thread::sleep_for(std::chrono::milliseconds(heard_by_ms_ - kLatencyMs - now));
   return true;
 }
 

@@ -29,6 +29,7 @@ class Speaker {
   struct Device;
   std::unique_ptr<Device> device_;
   double phase_ = 0.0;
+  std::uint64_t heard_by_ms_ = 0;  // when what was written will have played
 };
 
 // Fills `out` with a square wave of `hz` at `rate` samples per second,

@@ -45,7 +45,9 @@ TEST(Speaker, WithoutAnAudioDeviceItIsSilentAndSaysNothing) {
   {
     Speaker speaker;
     audible = speaker.audible();
-    if (!audible) EXPECT_FALSE(speaker.play(2000, 10));
+    if (!audible) {
+      EXPECT_FALSE(speaker.play(2000, 10));
+    }
     speaker.stop();
   }
   const std::string said = testing::internal::GetCapturedStderr();
