@@ -4,6 +4,7 @@
 # bounded; the private tmux server is killed however the test ends.
 set -u
 export LC_ALL=C.UTF-8
+unset TMUX
 
 prog=$(realpath "$1")
 if ! command -v tmux >/dev/null; then
@@ -87,6 +88,15 @@ for title in "4 1-Les Temps" "19 2-Les Temps" "34 3-Les Temps" "49 Fonctions" "6
   wait_for "${title#* }" 1 "${title%% *}"
 done
 wait_for '╔═' 2 1
+
+# Too narrow a window asks to be enlarged; back at 80 x 25 the whole screen
+# returns.
+tm resize-window -t e2e -x 70 -y 25 >/dev/null
+wait_for 'Agrandissez la fenêtre : 80 x 25 au moins' 1 1
+tm resize-window -t e2e -x 80 -y 25 >/dev/null
+wait_for '1-Les Temps' 1 4
+wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for '╚═' 24 1
 
 # Alt-P opens "Programme" in its columns.
 tm send-keys -t e2e M-p
