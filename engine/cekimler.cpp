@@ -20,7 +20,44 @@ constexpr std::array<bool, 256> kElizyon = [] {
 
 constexpr bool elizyon(char harf) { return kElizyon[static_cast<unsigned char>(harf)]; }
 
-std::size_t uzunluk(const satir& s) { return strnlen(s.data(), kSatirBoyu); }
+// Forms are a few letters long: inline loops and fixed-size copies beat a
+// library call per piece, and the builders make a dozen pieces per row.
+std::size_t uzunluk(const satir& s) {
+  const void* son = std::memchr(s.data(), '\0', kSatirBoyu);
+  return son ? static_cast<std::size_t>(static_cast<const char*>(son) - s.data()) : kSatirBoyu;
+}
+
+std::size_t metinboyu(const char* s) {
+  std::size_t n = 0;
+  while (s[n] != '\0') ++n;
+  return n;
+}
+
+// Copies k bytes with fixed-size moves that overlap; reads nothing past s + k.
+// Pieces of a row are at most a row long (48 bytes).
+inline void kopyala(char* d, const char* s, std::size_t k) {
+  static_assert(kSatirBoyu <= 48, "kopyala moves at most three 16-byte pieces");
+  if (k > 16) {
+    std::memcpy(d, s, 16);
+    if (k > 32) std::memcpy(d + 16, s + 16, 16);
+    std::memcpy(d + k - 16, s + k - 16, 16);
+  } else if (k >= 8) {
+    if (k > 8) {
+      std::memcpy(d, s, 8);
+      std::memcpy(d + k - 8, s + k - 8, 8);
+    } else {
+      std::memcpy(d, s, 8);
+    }
+  } else if (k >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + k - 4, s + k - 4, 4);
+  } else if (k >= 2) {
+    std::memcpy(d, s, 2);
+    std::memcpy(d + k - 2, s + k - 2, 2);
+  } else if (k == 1) {
+    d[0] = s[0];
+  }
+}
 
 // Appends to a row, keeping it zero-terminated and inside its bytes.
 struct yazici {
@@ -31,8 +68,7 @@ struct yazici {
 
   void ekle(std::string_view s) {
     const std::size_t k = std::min(s.size(), kSatirBoyu - 1 - n);
-    if (k == 0) return;   // an empty view may have no data at all
-    std::memcpy(p + n, s.data(), k);
+    kopyala(p + n, s.data(), k);
     n += k;
     p[n] = '\0';
   }
@@ -50,7 +86,9 @@ constexpr std::array<std::string_view, kKisiSayisi> kZamirler = {
 constexpr std::array<std::string_view, kKisiSayisi> kQueZamirler = {
     "que je", "que tu ", "qu'il ", "qu'elle ", "que nous ", "que vous ", "qu'ils ", "qu'elles "};
 
-std::string_view kokson(const dilim& d) { return d.kokson ? std::string_view(d.kokson) : std::string_view(); }
+std::string_view kokson(const dilim& d) {
+  return d.kokson ? std::string_view(d.kokson, metinboyu(d.kokson)) : std::string_view();
+}
 
 // "*" (no such form) and "#" (impersonal verb) both mean: no row here. Treating
 // "#" as a gap keeps the persons of an impersonal model out of a pronominal
@@ -173,32 +211,49 @@ constexpr donusumler kDonusluque = {{
 
 char harf(const satir& s, std::size_t i) { return i < uzunluk(s) ? s[i] : '\0'; }
 
+// The prefixes hold no zero byte and are shorter than a row, so a shorter row
+// differs at its terminator at the latest.
 bool baslar(const satir& s, std::string_view bas) {
-  return uzunluk(s) >= bas.size() && std::memcmp(s.data(), bas.data(), bas.size()) == 0;
+  for (std::size_t i = 0; i < bas.size(); ++i)
+    if (s[i] != bas[i]) return false;
+  return true;
+}
+
+// The rule of row r: row 0 has two, the elided "j'" first.
+const donusum* kuralbul(const satir& s, std::size_t r, const donusumler& kurallar) {
+  if (r == 0) {
+    if (baslar(s, kurallar[0].bas)) return &kurallar[0];
+    return baslar(s, kurallar[1].bas) ? &kurallar[1] : nullptr;
+  }
+  return baslar(s, kurallar[r + 1].bas) ? &kurallar[r + 1] : nullptr;
 }
 
 void donustur(cekimtablo& t, const donusumler& kurallar) {
-  const cekimtablo once = t;   // elle and elles read the letter of the il and ils rows as built
-  std::size_t satirno[kKisiSayisi + 1] = {0, 0, 1, 2, 3, 4, 5, 6, 7};
-  bool yapildi[kKisiSayisi] = {};
-  for (std::size_t k = 0; k < kurallar.size(); ++k) {
-    const std::size_t r = satirno[k];
-    const donusum& d = kurallar[k];
-    if (yapildi[r] || !baslar(once[r], d.bas)) continue;
-    yapildi[r] = true;
-    satir yeni{};
-    yazici y(yeni);
-    y.ekle(d.yeni);
-    if (d.harfkonum >= 0) {
-      const auto hs = static_cast<std::size_t>(d.harfsatir);
-      const auto hk = static_cast<std::size_t>(d.harfkonum);
-      // The il/ils row lends its letter only when it was rewritten too.
-      const bool odunc = hs != r && baslar(once[hs], kurallar[hs + 1].bas);
-      y.kes(odunc ? harf(once[hs], hk) : harf(once[r], static_cast<std::size_t>(d.kalan)));
+  // elle and elles take the letter of the il and ils rows as they were built.
+  char odunc[kKisiSayisi] = {};
+  bool oduncvar[kKisiSayisi] = {};
+  for (const std::size_t hs : {std::size_t{2}, std::size_t{6}}) {
+    if (const donusum* d = kuralbul(t[hs], hs, kurallar)) {
+      odunc[hs] = harf(t[hs], static_cast<std::size_t>(d->harfkonum));
+      oduncvar[hs] = true;
     }
-    const auto kalan = static_cast<std::size_t>(d.kalan);
-    y.ekle(std::string_view(once[r].data() + kalan, uzunluk(once[r]) - kalan));
-    t[r] = yeni;
+  }
+  for (std::size_t r = 0; r < kKisiSayisi; ++r) {
+    if (t[r][0] == '\0') continue;
+    const donusum* d = kuralbul(t[r], r, kurallar);
+    if (d == nullptr) continue;
+    satir yeni;
+    yazici y(yeni);
+    y.ekle(d->yeni);
+    const auto kalan = static_cast<std::size_t>(d->kalan);
+    const std::size_t boy = uzunluk(t[r]);
+    if (d->harfkonum >= 0) {
+      const auto hs = static_cast<std::size_t>(d->harfsatir);
+      y.kes(hs != r && oduncvar[hs] ? odunc[hs] : kalan < boy ? t[r][kalan] : '\0');
+    }
+    y.ekle(std::string_view(t[r].data() + kalan, boy - kalan));
+    // The row only grows, so the zero bytes after the old text stay zero.
+    kopyala(t[r].data(), yeni.data(), y.n + 1);
   }
 }
 

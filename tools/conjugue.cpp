@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/cp437.h"
 #include "engine/engine.h"
@@ -57,28 +58,57 @@ struct utf8tablosu {
 // Buffered standard output: one write per 64 KiB, never a flush per line.
 class cikis {
  public:
+  cikis() : tampon_(kBoyut) {}
+  cikis(const cikis&) = delete;
+  cikis& operator=(const cikis&) = delete;
   ~cikis() { bosalt(); }
+
   void yaz(std::string_view s) {
-    if (tampon_.size() + s.size() > kEsik) bosalt();
-    tampon_.append(s);
+    yer(s.size());
+    std::memcpy(tampon_.data() + n_, s.data(), s.size());
+    n_ += s.size();
   }
-  void yaz(char c) { tampon_.push_back(c); }
+  void yaz(char c) {
+    yer(1);
+    tampon_[n_++] = c;
+  }
+  void yazsayi(int x) {   // 0..99
+    if (x >= 10) yaz(static_cast<char>('0' + x / 10));
+    yaz(static_cast<char>('0' + x % 10));
+  }
+  // Code page 437 text as UTF-8: plain ASCII goes as it is.
   void yaz437(std::string_view metin) {
     static const utf8tablosu tablo;
+    yer(metin.size() * 3);
+    char* p = tampon_.data() + n_;
     for (char ch : metin) {
       const auto b = static_cast<unsigned char>(ch);
-      tampon_.append(&tablo.bayt[b * 4u], tablo.boy[b]);
+      if (b >= 0x20 && b < 0x7F) {
+        *p++ = ch;
+      } else {
+        std::memcpy(p, &tablo.bayt[b * 4u], 4);
+        p += tablo.boy[b];
+      }
     }
-    if (tampon_.size() > kEsik) bosalt();
+    n_ = static_cast<std::size_t>(p - tampon_.data());
   }
   void bosalt() {
-    if (!tampon_.empty()) std::fwrite(tampon_.data(), 1, tampon_.size(), stdout);
-    tampon_.clear();
+    if (n_ > 0) std::fwrite(tampon_.data(), 1, n_, stdout);
+    n_ = 0;
   }
 
  private:
   static constexpr std::size_t kEsik = 1 << 16;
-  std::string tampon_;
+  static constexpr std::size_t kBoyut = 2 * kEsik;
+
+  // Makes room for k more bytes (4 spare for the UTF-8 copies).
+  void yer(std::size_t k) {
+    if (n_ + k + 4 > kEsik) bosalt();
+    if (k + 4 > tampon_.size()) tampon_.resize(k + 4);
+  }
+
+  std::vector<char> tampon_;
+  std::size_t n_ = 0;
 };
 
 enum class sonuc { tamam, modelsiz, hatali };
@@ -112,7 +142,10 @@ std::string_view satirmetni(const std::array<char, engine::kSatirBoyu>& s) {
 
 sonuc ekranayaz(std::string_view arg, cikis& out) {
   std::string metin;
-  if (!coz(arg, metin, "\"" + std::string(arg) + "\": ")) return sonuc::hatali;
+  std::string yer = "\"";
+  yer += arg;
+  yer += "\": ";
+  if (!coz(arg, metin, yer)) return sonuc::hatali;
   const char tur = engine::fiilturubul(metin);
   const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
   out.yaz437(f.baslik);
@@ -154,15 +187,13 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, cikis& out) {
     return sonuc::modelsiz;
   }
   engine::cekimtablo tablo;
-  char sayi[4];
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
     engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
     const int n = engine::satirsayisi(tablo);
     for (int r = 0; r < n; ++r) {
       out.yaz(satir);
       out.yaz('\t');
-      const int k = std::snprintf(sayi, sizeof sayi, "%d", t);
-      out.yaz(std::string_view(sayi, static_cast<std::size_t>(k)));
+      out.yazsayi(t);
       out.yaz('\t');
       out.yaz(static_cast<char>('0' + r));
       out.yaz('\t');
