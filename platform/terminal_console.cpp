@@ -18,6 +18,7 @@
 
 #include "engine/cp437.h"
 #include "platform/cellstyle.h"
+#include "platform/terminfo.h"
 
 // Last: curses defines function-like macros with common names.
 #define NCURSES_WIDECHAR 1
@@ -163,19 +164,25 @@ SCREEN* g_screen = nullptr;
 // ---------------------------------------------------------------------------
 
 TerminalConsole::TerminalConsole() {
+  // The signal handlers serve one terminal: one console at a time.
+  if (g_screen != nullptr) throw std::logic_error("une console de terminal est deja active");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw std::runtime_error("standard input and output must be a terminal");
-  if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) throw std::runtime_error("cannot read the terminal's modes");
+    throw std::runtime_error("l'entree et la sortie doivent etre un terminal");
+  if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) throw std::runtime_error("modes du terminal illisibles");
   save_originals();
 
-  if (pipe2(g_wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
+  if (pipe2(g_wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("pipe impossible");
 
-  g_screen = newterm(nullptr, stdout, stdin);
+  // An unknown or missing TERM should not keep the program from starting:
+  // nearly every terminal today understands xterm's sequences.
+  const char* type = nullptr;
+  if (!terminal_type_known()) type = "xterm-256color";
+  g_screen = newterm(type, stdout, stdin);
   if (g_screen == nullptr) {
     ::close(g_wake_pipe[0]);
     ::close(g_wake_pipe[1]);
     g_wake_pipe[0] = g_wake_pipe[1] = -1;
-    throw std::runtime_error("this terminal type is unknown (TERM)");
+    throw std::runtime_error("type de terminal inconnu (TERM)");
   }
   set_term(g_screen);
   // Draw whole frames even when keys are waiting: the screen must match what
