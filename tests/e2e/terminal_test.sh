@@ -126,6 +126,14 @@ wait_gone 'Présent' 5
 tm send-keys -t e2e C-c
 wait_for 'CONJUGUER UN VERBE' 3
 [[ $(tm display-message -p -t e2e '#{cursor_flag}') == 1 ]] || fail "no cursor in the line editor"
+# A verb typed with its reflexive pronoun: the présent page, then Esc.
+tm send-keys -t e2e -l 'se laver'
+tm send-keys -t e2e Enter
+wait_for 'PRESENT' 4
+wait_for '      se laver      ' 7 60
+wait_for 'je me lave' 8 6
+wait_for 'nous nous lavons' 16 6
+wait_for 'TUS' 23 77
 tm send-keys -t e2e Escape
 wait_gone 'CONJUGUER' 3
 wait_for 'UTILISER LES CHOIX'
