@@ -160,8 +160,10 @@ inline constexpr std::array<kural, kKuralSayisi + 1> kurallar = [] {
 
 // The suffix each rule compares (the last `uzunluk` letters of its word).
 constexpr std::string_view kuraleki(const kural& k) {
-  const std::string_view kelime(k.kelime);
-  return kelime.substr(kelime.size() - static_cast<std::size_t>(k.uzunluk));
+  std::size_t n = 0;
+  while (n < sizeof k.kelime && k.kelime[n] != '\0') ++n;
+  if (k.uzunluk < 0 || static_cast<std::size_t>(k.uzunluk) > n) return {};
+  return std::string_view(k.kelime, n).substr(n - static_cast<std::size_t>(k.uzunluk));
 }
 
 // --- être list -----------------------------------------------------------------

@@ -34,13 +34,20 @@ std::string oku(const std::filesystem::path& p) {
 
 // Runs conjugue with `argumanlar`, feeding `girdi` on standard input.
 calisma calistir(const std::vector<std::string>& argumanlar, const std::string& girdi = "") {
-  const auto dizin = std::filesystem::temp_directory_path() /
-                     ("conjugue_test_" + std::to_string(::getpid()));
+  std::string ad = "conjugue_test_";
+  ad += std::to_string(::getpid());
+  const auto dizin = std::filesystem::temp_directory_path() / ad;
   std::filesystem::create_directories(dizin);
   { std::ofstream(dizin / "girdi", std::ios::binary) << girdi; }
   std::string komut = tirnakla(CONJUGUE_YOLU);
-  for (const auto& a : argumanlar) komut += " " + tirnakla(a);
-  komut += " < " + tirnakla((dizin / "girdi").string()) + " 2> " + tirnakla((dizin / "hata").string());
+  for (const auto& a : argumanlar) {
+    komut += ' ';
+    komut += tirnakla(a);
+  }
+  komut += " < ";
+  komut += tirnakla((dizin / "girdi").string());
+  komut += " 2> ";
+  komut += tirnakla((dizin / "hata").string());
   calisma c{};
   FILE* p = ::popen(komut.c_str(), "r");
   if (p == nullptr) {
