@@ -154,6 +154,13 @@ TEST_F(Conjugaison, AWordWithoutModelGetsTheMessageAndTheBadSound) {
   EXPECT_EQ(console.tones().size(), 167u);
   EXPECT_EQ(console.tones().front().hz, 4500u);
   EXPECT_EQ(metin(sonra[0], 7, 28, 30), "xyz");  // the entry screen was not cleared
+
+  // Nothing, blanks, a prefix alone, a capitalised prefix: a message, no page.
+  for (const char* yazilan : {"", "   ", "s'", "se ", "Se"}) {
+    const auto s = calistir(yazilan);
+    ASSERT_EQ(s.size(), 1u) << '"' << yazilan << '"';
+    EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  }
 }
 
 TEST_F(Conjugaison, EscLeavesAtOnceAndDelTurnsThePage) {
