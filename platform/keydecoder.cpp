@@ -108,11 +108,9 @@ std::vector<long> parse_params(std::string_view p) {
   return nums;
 }
 
-std::uint16_t csi_key(std::string_view params, char final) {
-  if (!params.empty() && (params[0] == '<' || params[0] == '=' || params[0] == '>' || params[0] == '?'))
-    return key::kNone;  // private replies (mouse, device reports): not keys
-  const std::vector<long> n = parse_params(params);
-  const Modifiers m = modifiers_of(n.size() >= 2 ? static_cast<int>(n[1]) : 1);
+// The keys that CSI and SS3 sequences both name by their final letter: the
+// cursor keys, Home, End and F1-F4; kNone for any other letter.
+std::uint16_t letter_key(char final, Modifiers m) {
   switch (final) {
     case 'A': return nav_key(kUpKey, m);
     case 'B': return nav_key(kDownKey, m);
@@ -124,6 +122,17 @@ std::uint16_t csi_key(std::string_view params, char final) {
     case 'Q': return function_key(2, m);
     case 'R': return function_key(3, m);
     case 'S': return function_key(4, m);
+    default: return key::kNone;
+  }
+}
+
+std::uint16_t csi_key(std::string_view params, char final) {
+  if (!params.empty() && (params[0] == '<' || params[0] == '=' || params[0] == '>' || params[0] == '?'))
+    return key::kNone;  // private replies (mouse, device reports): not keys
+  const std::vector<long> n = parse_params(params);
+  const Modifiers m = modifiers_of(n.size() >= 2 ? static_cast<int>(n[1]) : 1);
+  if (const std::uint16_t k = letter_key(final, m); k != key::kNone) return k;
+  switch (final) {
     case 'Z': return scan(0x0F);  // Shift-Tab
     case 'u': return char_key(n[0], m);
     case '~': break;
@@ -154,20 +163,8 @@ std::uint16_t ss3_key(std::string_view params, char final) {
   // Old terminals put the modifier right after the O: "ESC O 2 P".
   const std::vector<long> n = parse_params(params);
   const Modifiers m = modifiers_of(static_cast<int>(n.back() != 0 ? n.back() : 1));
-  switch (final) {
-    case 'A': return nav_key(kUpKey, m);
-    case 'B': return nav_key(kDownKey, m);
-    case 'C': return nav_key(kRightKey, m);
-    case 'D': return nav_key(kLeftKey, m);
-    case 'H': return nav_key(kHomeKey, m);
-    case 'F': return nav_key(kEndKey, m);
-    case 'P': return function_key(1, m);
-    case 'Q': return function_key(2, m);
-    case 'R': return function_key(3, m);
-    case 'S': return function_key(4, m);
-    case 'M': return key::kEnter;  // keypad Enter in application mode
-    default: break;
-  }
+  if (const std::uint16_t k = letter_key(final, m); k != key::kNone) return k;
+  if (final == 'M') return key::kEnter;  // keypad Enter in application mode
   // The application keypad's digits and operators.
   constexpr std::string_view keypad_finals = "jklmnopqrstuvwxyX";
   constexpr std::string_view keypad_chars = "*+,-./0123456789=";
