@@ -1,7 +1,20 @@
-// The dictionary of fundamental verbs and its screens.
+// The dictionary of fundamental verbs: the file cekim.dat in the working
+// folder, sorted 20-byte records, and its screens.
 #pragma once
 
 namespace dictionary {
+
+// A record: the infinitive, at most 19 code page 437 bytes and a terminator.
+inline constexpr int kKayitBoyu = 20;
+
+// Number of records; 1 (after a message and the key prompt) when the file is
+// missing.
+int verbesayisi();
+// Reads record `index` into the 20-byte `buffer`: 0 when read, 1 when the file
+// is missing (message and key prompt), -2 when index is outside the file.
+int oku(int index, char* buffer);
+// Index of the record whose text equals `name`, or -2.
+int ikiliara(const char* name, int count);
 
 // Lists the verbs page by page.
 void voir();

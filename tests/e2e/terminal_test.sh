@@ -1,81 +1,8 @@
 #!/usr/bin/env bash
-# Runs the program in tmux at 80 x 25 from a shell prompt, as a user would,
-# sends it real key sequences and reads the screen back. Every wait is
-# bounded; the private tmux server is killed however the test ends.
-set -u
-export LC_ALL=C.UTF-8
-unset TMUX
-
-prog=$(realpath "$1")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed: skipped"
-  exit 77
-fi
-
-work=$(mktemp -d)
-sock="conj-e2e-$$-$RANDOM"
-tm() { timeout 10 tmux -L "$sock" "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-screen() { tm capture-pane -p -t e2e; }
-fail() {
-  echo "FAIL: $*"
-  echo "---- screen ----"
-  screen
-  exit 1
-}
-# Characters from column $2, $3 long, of row $1 (1-based) of the screen.
-cells() { screen | sed -n "${1}p" | { IFS= read -r line; printf '%s' "${line:$(($2 - 1)):$3}"; }; }
-
-# wait_for TEXT [ROW [COLUMN]]: polls the screen until TEXT shows (on that
-# row, at that column); fails after $limit seconds.
-limit=30
-wait_for() {
-  local text=$1 row=${2:-} col=${3:-} start=$SECONDS line
-  while ((SECONDS - start < limit)); do
-    if [[ -n $col ]]; then
-      [[ $(cells "$row" "$col" ${#text}) == "$text" ]] && return 0
-    elif [[ -n $row ]]; then
-      line=$(screen | sed -n "${row}p")
-      [[ $line == *"$text"* ]] && return 0
-    else
-      screen | grep -qF -- "$text" && return 0
-    fi
-    sleep 0.1
-  done
-  fail "no \"$text\"${row:+ on row $row}${col:+ at column $col} after ${limit}s"
-}
-wait_gone() {
-  local text=$1 row=$2 start=$SECONDS
-  while ((SECONDS - start < limit)); do
-    [[ $(screen | sed -n "${row}p") != *"$text"* ]] && return 0
-    sleep 0.1
-  done
-  fail "\"$text\" still on row $row after ${limit}s"
-}
-wait_file() {
-  local start=$SECONDS
-  while ((SECONDS - start < limit)); do
-    [[ -s $1 ]] && return 0
-    sleep 0.1
-  done
-  fail "no file $1 after ${limit}s"
-}
-
-term=tmux-256color
-infocmp "$term" >/dev/null 2>&1 || term=screen-256color
-
-tm -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
-  "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term LANG=C.UTF-8 PS1='prompt\$ ' sh" ||
-  fail "tmux did not start"
-tm set-option -t e2e status off >/dev/null
-tm resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1
-wait_for 'prompt$'
-tm send-keys -t e2e "'$prog'; echo \$? > status" Enter
+# The program in a real terminal: start-up, menus, a resized window, a verb
+# conjugated, and the terminal given back on "Quitter".
+source "$(dirname "$0")/lib.sh"
+start_program
 
 # The opening animation ends on the about screen.
 wait_for ' ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ ' 3 14
