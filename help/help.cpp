@@ -89,7 +89,14 @@ std::string oku(std::FILE* f) {
     bytes.append(okunan.substr(0, z));
     if (z != std::string_view::npos) break;
   }
-  if (bytes.size() > kEnFazlaBayt) bytes.resize(kEnFazlaBayt);
+  if (bytes.size() >= kEnFazlaBayt) {
+    bytes.resize(kEnFazlaBayt);
+    // A UTF-8 sequence cut in two would make the whole file look like code
+    // page 437: the cut goes before the last sequence instead.
+    std::size_t k = bytes.size();
+    while (k > 0 && bytes.size() - k < 3 && (static_cast<std::uint8_t>(bytes[k - 1]) & 0xC0) == 0x80) --k;
+    if (k > 0 && static_cast<std::uint8_t>(bytes[k - 1]) >= 0xC0) bytes.resize(k - 1);
+  }
   return bytes;
 }
 
@@ -112,6 +119,7 @@ void konuyaz(int k, std::uint8_t renk) {
 }
 
 void listeyaz(int secili) {
+  toolkit::ekranyeni();
   platform::textattr(kYazi);
   platform::clrscr();
   toolkit::islevyaz(kBaslik);
@@ -155,6 +163,7 @@ std::string dosyametni(std::string_view bytes) {
 }
 
 void helpyaz(int index, std::string_view name) {
+  if (index < 0 || index >= kKonuSayisi) return;
   platform::textattr(kYazi);
   platform::clrscr();
   std::FILE* f = std::fopen(konular[index].dosya, "rb");

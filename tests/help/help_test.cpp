@@ -236,6 +236,15 @@ TEST_F(Yardim, AUtf8FileShowsLikeItsCodePage437Twin) {
   EXPECT_EQ(metin(bekleme(1), 5, 2, 12), "Fiil çekimi");
   for (int y = 5; y <= 23; ++y) EXPECT_EQ(metin(bekleme(1), y), metin(bekleme(4), y)) << y;
 
+  // A huge file is read in part, never cut inside a UTF-8 sequence.
+  std::string dev = "çok büyük\n";
+  dev.resize(64 * 1024 - 1, 'a');
+  dev += "ş";
+  yaz("zaman.hlp", dev + "\n");
+  console.press({key::kDown, key::kDown, key::kEnter});
+  EXPECT_FALSE(calistir());
+  EXPECT_EQ(metin(console.waits().back(), 5, 2, 11), "çok büyük ");
+
   // Invalid UTF-8 is taken as code page 437 bytes, every byte a character.
   EXPECT_EQ(dosyametni("caf\x82 \xC3"), "caf\x82 \xC3");
 }
