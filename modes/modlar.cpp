@@ -3,6 +3,5 @@
 namespace modes {
 
 void exercices() {}
-void teste() {}
 
 }  // namespace modes
