@@ -79,9 +79,23 @@ void sonuclar(int s, long v, long enyuksek, long puan) {
   yaz(9, 2, " Le Nombre de Temps Est: " + std::to_string(s) + " ");
   yaz(40, 2, " Le Nombre de Verbes Est: " + std::to_string(v) + " ");
   platform::textattr(kSonucRengi);
-  yaz(3, 3, " Les Points Maximums Etaient: " + std::to_string(enyuksek) + " ");
-  yaz(38, 3, " Vous Avez Eu: " + std::to_string(puan) + "  points  " +
-                 std::to_string(bindegoster(puan, enyuksek)) + " / 1000 ");
+  std::string enfazla = " Les Points Maximums Etaient: " + std::to_string(enyuksek) + " ";
+  std::string alinan = " Vous Avez Eu: " + std::to_string(puan) + "  points  " +
+                       std::to_string(bindegoster(puan, enyuksek)) + " / 1000 ";
+  int x1 = 3;
+  int x2 = 38;
+  // Scores of five digits and more no longer fit these columns: the two texts
+  // are then packed from the left edge, so that neither covers the other nor
+  // runs off the row.
+  const auto boy = [](const std::string& m) { return static_cast<int>(m.size()); };
+  if (x1 + boy(enfazla) > x2 || x2 + boy(alinan) - 1 > 78) {
+    if (boy(enfazla) + boy(alinan) > 78) enfazla.erase(0, 1);
+    if (boy(enfazla) + boy(alinan) > 78) alinan.pop_back();
+    x1 = 1;
+    x2 = 1 + boy(enfazla);
+  }
+  yaz(x1, 3, enfazla);
+  yaz(x2, 3, alinan);
   platform::textattr(renk);
 }
 
