@@ -109,5 +109,25 @@ size=$(stat -c %s "$work/champs.dat")
 
 tm send-keys -t e2e Escape
 wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
-quit_program
+
+# "Gagnants" (one below "Programme", where the opening animation left the
+# highlight) shows the same table; Del puts the defaults back.
+tm send-keys -t e2e M-p
+wait_for '│ Gagnants  │' 5 67
+tm send-keys -t e2e Down Enter
+wait_for 'ANNE MARTIN' 21 19
+tm send-keys -t e2e DC
+wait_for 'XXX YYYYY' 21 19
+wait_for '250' 21 41
+tm send-keys -t e2e Escape
+wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+size=$(stat -c %s "$work/champs.dat")
+[[ $size == 144 ]] || fail "champs.dat is $size bytes after the reset"
+
+# "Quitter" is one below "Gagnants", where the highlight now stands.
+tm send-keys -t e2e M-p
+wait_for '│ Voix  Off │' 3 67
+tm send-keys -t e2e Down Enter
+wait_file "$work/status"
+[[ $(cat "$work/status") == 0 ]] || fail "exit status $(cat "$work/status")"
 echo "e2e teste: passed"
