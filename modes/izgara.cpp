@@ -179,6 +179,10 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
         toolkit::cursor(0);
         s.ekle(palet[static_cast<std::size_t>(m)]);
       }
+    } else if (const int harf = toolkit::klavyeharfi(tus); harf >= 0 && s.p <= s.q && s.q < w) {
+      // A letter typed straight from the keyboard goes in as F2 puts it.
+      toolkit::cursor(0);
+      s.ekle(static_cast<char>(harf));
     } else if (tus == key::kLeft && s.p > 0) {
       --s.p;
     } else if (tus == key::kRight && s.p < s.q) {

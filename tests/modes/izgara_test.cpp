@@ -177,6 +177,23 @@ TEST_F(Izgara, ThePaletteWrapsAndF2IsRefusedInAFullRow) {
   EXPECT_EQ(imlec(console.waits().size() - 1), 7);
 }
 
+TEST_F(Izgara, LettersTypedStraightFromTheKeyboardGoInAsF2PutsThem) {
+  using key::cp437_char;
+  const auto t = tablo("parler", 3);  // width 7
+  console.type("c");
+  console.press(cp437_char(138));  // è
+  console.type("de");
+  console.press(key::kEnter);
+  console.type("abcdef");
+  console.press({cp437_char(130), cp437_char(130)});  // fills the row without ending it; then refused
+  console.press({key::kEnter, key::kEsc});
+  EXPECT_EQ(calistir(t), -1);
+  EXPECT_EQ(std::string(cevap[0].data(), 4), cp437::from_utf8("cède").text);
+  EXPECT_EQ(std::string(cevap[1].data(), 7), cp437::from_utf8("abcdefé").text);
+  EXPECT_EQ(metin(console.waits().back(), 10, 6, 12), "abcdefé");
+  EXPECT_EQ(imlecsatiri(console.waits().size() - 1), 12);  // Esc was read in row 2
+}
+
 TEST_F(Izgara, CursorKeysAndDeletionEditARow) {
   const auto t = tablo("parler", 3);
   console.type("pxrle");
