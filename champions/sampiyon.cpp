@@ -1,6 +1,8 @@
 #include "champions/sampiyon.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,13 +56,36 @@ bool hepsiniyaz(int fd, const std::uint8_t* p, std::size_t n) {
   return true;
 }
 
+// An exclusive lock on the working folder from reading the table to writing
+// it back, so that two tutors in the same folder keep each other's results.
+// Never held while a key is awaited.
+class kilit {
+ public:
+  kilit() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~kilit() {
+    if (fd_ >= 0) ::close(fd_);  // closing gives the lock back
+  }
+  kilit(const kilit&) = delete;
+  kilit& operator=(const kilit&) = delete;
+
+ private:
+  int fd_;
+};
+
 // Writes the whole table to champs.dat; false (the old file untouched) when
 // any step fails.
 bool diskeyaz(const sampiyontablo& t) {
   const auto bayt = kodla(t);
+  struct stat st {};
+  const bool vardi = ::stat(kDosya, &st) == 0;
   ::unlink(kGecici);  // a leftover of a crash, never followed if it is a link
   const int fd = ::open(kGecici, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
+  if (vardi) ::fchmod(fd, st.st_mode & 0777);  // the user's permissions stay
   bool iyi = hepsiniyaz(fd, bayt.data(), bayt.size()) && ::fsync(fd) == 0;
   iyi = ::close(fd) == 0 && iyi;
   if (iyi) iyi = ::rename(kGecici, kDosya) == 0;
@@ -77,31 +102,38 @@ bool diskeyaz(const sampiyontablo& t) {
   return true;
 }
 
-// Reads the table; a missing file is first created with the defaults. On a
-// file that cannot be read whole, tells it and returns false with the key's
-// result in `tus`.
-bool tabloyuoku(sampiyontablo& t, int& tus) {
+// Reads the table, under the lock; a missing file is first created with the
+// defaults. False when the file cannot be read whole.
+bool dosyaoku(sampiyontablo& t) {
   int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
   // Only a file that is not there gets the defaults: one that exists but
   // cannot be read is the user's and stays as it is.
   if (fd < 0 && errno == ENOENT && diskeyaz(varsayilan())) fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   std::array<std::uint8_t, kDosyaBoyu> bayt{};
   std::size_t n = 0;
-  if (fd >= 0) {
-    while (n < bayt.size()) {
-      const ssize_t k = ::read(fd, bayt.data() + n, bayt.size() - n);
-      if (k < 0 && errno == EINTR) continue;
-      if (k <= 0) break;
-      n += static_cast<std::size_t>(k);
-    }
-    ::close(fd);
+  while (n < bayt.size()) {
+    const ssize_t k = ::read(fd, bayt.data() + n, bayt.size() - n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) break;
+    n += static_cast<std::size_t>(k);
   }
-  if (n < bayt.size()) {
-    tus = diskhatasi();
-    return false;
-  }
+  ::close(fd);
+  if (n < bayt.size()) return false;
   t = coz(bayt);
   return true;
+}
+
+// Reads the table; on a file that cannot be read whole, tells it and returns
+// false with the key's result in `tus`.
+bool tabloyuoku(sampiyontablo& t, int& tus) {
+  bool iyi = false;
+  {
+    kilit k;
+    iyi = dosyaoku(t);
+  }
+  if (!iyi) tus = diskhatasi();
+  return iyi;
 }
 
 void yaz(int x, int y, std::string_view s) {
@@ -206,23 +238,36 @@ int sampiyonmu(long score) {
 }
 
 void sampiyonayaz(const char* name, long score, int rating) {
-  sampiyontablo t;
-  int tus = 0;
-  if (!tabloyuoku(t, tus)) return;
-  const std::int16_t puan = kirp(score);
-  int i = 0;
-  while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
-  if (i == kSampiyonSayisi) return;
-  for (int k = kSampiyonSayisi - 1; k > i; --k) t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k - 1)];
-  sampiyon& yeni = t[static_cast<std::size_t>(i)];
-  adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
-  yeni.puan = puan;
-  yeni.binde = kirp(rating);
-  if (!diskeyaz(t)) diskhatasi();
+  bool iyi = true;
+  {
+    kilit k;
+    sampiyontablo t;
+    if (!dosyaoku(t)) {
+      iyi = false;
+    } else {
+      const std::int16_t puan = kirp(score);
+      int i = 0;
+      while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
+      if (i == kSampiyonSayisi) return;
+      for (int j = kSampiyonSayisi - 1; j > i; --j)
+        t[static_cast<std::size_t>(j)] = t[static_cast<std::size_t>(j - 1)];
+      sampiyon& yeni = t[static_cast<std::size_t>(i)];
+      adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
+      yeni.puan = puan;
+      yeni.binde = kirp(rating);
+      iyi = diskeyaz(t);
+    }
+  }
+  if (!iyi) diskhatasi();
 }
 
 void sampiyonsifirla() {
-  if (!diskeyaz(varsayilan())) diskhatasi();
+  bool iyi = false;
+  {
+    kilit k;
+    iyi = diskeyaz(varsayilan());
+  }
+  if (!iyi) diskhatasi();
 }
 
 int sampiyonlar(int x, int y) {

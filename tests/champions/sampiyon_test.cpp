@@ -1,12 +1,17 @@
 #include "champions/sampiyon.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless.h"
@@ -255,6 +260,27 @@ TEST_F(Sampiyonlar, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(sampiyonmu(5000), 0);
   EXPECT_TRUE(hatagosterdi());
   EXPECT_TRUE(std::filesystem::is_directory(kDosya));
+}
+
+TEST_F(Sampiyonlar, AnEntryWaitsForAnotherTutorsAndKeepsIt) {
+  sampiyonsifirla();
+  ::chmod(kDosya, 0600);
+  // Another tutor in the same folder holds the lock and enters its result.
+  const int kilitli = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(kilitli, LOCK_EX), 0);
+  std::thread bu([] { sampiyonayaz("BU", 600, 600); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  sampiyontablo t = varsayilan();
+  t[1] = {{'O', 'T', 'E', 'K', 'I'}, 700, 700};
+  yazdosya(t);
+  ::close(kilitli);
+  bu.join();
+  const auto son = oku();
+  EXPECT_EQ(ad(son[1]), "OTEKI");
+  EXPECT_EQ(ad(son[2]), "BU");
+  struct stat st {};
+  ::stat(kDosya, &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // the user's permissions stay
 }
 
 }  // namespace
