@@ -1,7 +1,290 @@
 #include "champions/sampiyon.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "toolkit/yardimci.h"
+
 namespace champions {
 
-void gagnants() {}
+using platform::cputs;
+using platform::gotoxy;
+using platform::putch;
+
+namespace {
+
+// The new table is written here first and renamed over champs.dat only once
+// it is wholly on the disk: a crash or a full disk leaves the old table.
+constexpr const char* kGecici = "champs.tmp";
+
+constexpr std::uint8_t kBaslikRengi = 0x4E;
+constexpr std::uint8_t kSatirRengi = 0x4F;
+constexpr std::uint8_t kUstAyrac = 194;  // ┬
+constexpr std::uint8_t kArti = 197;      // ┼
+constexpr std::uint8_t kAltAyrac = 193;  // ┴
+
+void adkoy(sampiyon& s, std::string_view ad) {
+  s.ad.fill('\0');
+  std::memcpy(s.ad.data(), ad.data(), std::min(ad.size(), s.ad.size() - 1));
+}
+
+// The message of a file that cannot be read or written; returns the key's result.
+int diskhatasi() {
+  platform::clrscr();
+  gotoxy(20, 9);
+  cputs("Erreur Dans Le Disquette !");
+  return toolkit::tusbekle();
+}
+
+bool hepsiniyaz(int fd, const std::uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t k = ::write(fd, p, n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return false;
+    p += k;
+    n -= static_cast<std::size_t>(k);
+  }
+  return true;
+}
+
+// An exclusive lock on the working folder from reading the table to writing
+// it back, so that two tutors in the same folder keep each other's results.
+// Never held while a key is awaited.
+class kilit {
+ public:
+  kilit() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~kilit() {
+    if (fd_ >= 0) ::close(fd_);  // closing gives the lock back
+  }
+  kilit(const kilit&) = delete;
+  kilit& operator=(const kilit&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Writes the whole table to champs.dat; false (the old file untouched) when
+// any step fails.
+bool diskeyaz(const sampiyontablo& t) {
+  const auto bayt = kodla(t);
+  struct stat st {};
+  const bool vardi = ::stat(kDosya, &st) == 0;
+  ::unlink(kGecici);  // a leftover of a crash, never followed if it is a link
+  const int fd = ::open(kGecici, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (vardi) ::fchmod(fd, st.st_mode & 0777);  // the user's permissions stay
+  bool iyi = hepsiniyaz(fd, bayt.data(), bayt.size()) && ::fsync(fd) == 0;
+  iyi = ::close(fd) == 0 && iyi;
+  if (iyi) iyi = ::rename(kGecici, kDosya) == 0;
+  if (!iyi) {
+    ::unlink(kGecici);
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int klasor = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (klasor >= 0) {
+    ::fsync(klasor);
+    ::close(klasor);
+  }
+  return true;
+}
+
+// Reads the table, under the lock; a missing file is first created with the
+// defaults. False when the file cannot be read whole.
+bool dosyaoku(sampiyontablo& t) {
+  int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
+  // Only a file that is not there gets the defaults: one that exists but
+  // cannot be read is the user's and stays as it is.
+  if (fd < 0 && errno == ENOENT && diskeyaz(varsayilan())) fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::array<std::uint8_t, kDosyaBoyu> bayt{};
+  std::size_t n = 0;
+  while (n < bayt.size()) {
+    const ssize_t k = ::read(fd, bayt.data() + n, bayt.size() - n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) break;
+    n += static_cast<std::size_t>(k);
+  }
+  ::close(fd);
+  if (n < bayt.size()) return false;
+  t = coz(bayt);
+  return true;
+}
+
+// Reads the table; on a file that cannot be read whole, tells it and returns
+// false with the key's result in `tus`.
+bool tabloyuoku(sampiyontablo& t, int& tus) {
+  bool iyi = false;
+  {
+    kilit k;
+    iyi = dosyaoku(t);
+  }
+  if (!iyi) tus = diskhatasi();
+  return iyi;
+}
+
+void yaz(int x, int y, std::string_view s) {
+  gotoxy(x, y);
+  cputs(s);
+}
+
+void tabloyuciz(const sampiyontablo& t, int x, int y) {
+  platform::window(2, 6, 79, 23);
+  platform::clrscr();
+  toolkit::ekranyeni();
+  toolkit::fiilciz(x, y, 8, 34);
+  // Two column lines split every cell but the title into name, score, rating.
+  for (int sutun : {x + 21, x + 28}) {
+    gotoxy(sutun, y + 1);
+    putch(kUstAyrac);
+    for (int k = 0; k <= 6; ++k) {
+      gotoxy(sutun, y + 2 + 2 * k);
+      putch(toolkit::cizgi::kDikey);
+    }
+    for (int k = 0; k <= 5; ++k) {
+      gotoxy(sutun, y + 3 + 2 * k);
+      putch(kArti);
+    }
+    gotoxy(sutun, y + 15);
+    putch(kAltAyrac);
+  }
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textattr(kBaslikRengi);
+  yaz(x + 9, y, "LES CHAMPIONS");
+  yaz(x, y + 2, "Noms et Prenoms");
+  yaz(x + 22, y + 2, "Points");
+  yaz(x + 29, y + 2, "/1000");
+  platform::textattr(kSatirRengi);
+  for (int i = 0; i < kSampiyonSayisi; ++i) {
+    const sampiyon& s = t[static_cast<std::size_t>(i)];
+    const int satir = y + 4 + 2 * i;
+    yaz(x, satir, std::string_view(s.ad.data(), strnlen(s.ad.data(), s.ad.size())));
+    yaz(x + 22, satir, std::to_string(s.puan));
+    yaz(x + 29, satir, std::to_string(s.binde));
+  }
+  platform::textattr(renk);
+}
+
+}  // namespace
+
+sampiyontablo varsayilan() {
+  sampiyontablo t{};
+  for (int i = 0; i < kSampiyonSayisi; ++i) {
+    sampiyon& s = t[static_cast<std::size_t>(i)];
+    adkoy(s, "XXX YYYYY");
+    s.puan = static_cast<std::int16_t>(500 - 50 * i);
+    s.binde = static_cast<std::int16_t>(400 - 6 * i);
+  }
+  adkoy(t[0], "LE MAITRE");
+  t[0].puan = 1000;
+  t[0].binde = 1000;
+  return t;
+}
+
+std::array<std::uint8_t, kDosyaBoyu> kodla(const sampiyontablo& t) {
+  std::array<std::uint8_t, kDosyaBoyu> b{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    std::uint8_t* r = b.data() + i * kKayitBoyu;
+    std::memcpy(r, t[i].ad.data(), t[i].ad.size());
+    const auto puan = static_cast<std::uint16_t>(t[i].puan);
+    const auto binde = static_cast<std::uint16_t>(t[i].binde);
+    r[20] = static_cast<std::uint8_t>(puan & 0xFF);
+    r[21] = static_cast<std::uint8_t>(puan >> 8);
+    r[22] = static_cast<std::uint8_t>(binde & 0xFF);
+    r[23] = static_cast<std::uint8_t>(binde >> 8);
+  }
+  return b;
+}
+
+sampiyontablo coz(const std::array<std::uint8_t, kDosyaBoyu>& b) {
+  sampiyontablo t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const std::uint8_t* r = b.data() + i * kKayitBoyu;
+    std::memcpy(t[i].ad.data(), r, t[i].ad.size());
+    t[i].puan = static_cast<std::int16_t>(static_cast<std::uint16_t>(r[20] | r[21] << 8));
+    t[i].binde = static_cast<std::int16_t>(static_cast<std::uint16_t>(r[22] | r[23] << 8));
+  }
+  return t;
+}
+
+std::int16_t kirp(long score) {
+  if (score > 32767) return 32767;
+  if (score < -32768) return -32768;
+  return static_cast<std::int16_t>(score);
+}
+
+int sampiyonmu(long score) {
+  sampiyontablo t;
+  int tus = 0;
+  if (!tabloyuoku(t, tus)) return 0;
+  // Compared as stored: a score past 16 bits ranks as the 32767 it is kept as.
+  const std::int16_t puan = kirp(score);
+  for (const sampiyon& s : t)
+    if (s.puan < puan) return 1;
+  return 0;
+}
+
+void sampiyonayaz(const char* name, long score, int rating) {
+  bool iyi = true;
+  {
+    kilit k;
+    sampiyontablo t;
+    if (!dosyaoku(t)) {
+      iyi = false;
+    } else {
+      const std::int16_t puan = kirp(score);
+      int i = 0;
+      while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
+      if (i == kSampiyonSayisi) return;
+      for (int j = kSampiyonSayisi - 1; j > i; --j)
+        t[static_cast<std::size_t>(j)] = t[static_cast<std::size_t>(j - 1)];
+      sampiyon& yeni = t[static_cast<std::size_t>(i)];
+      adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
+      yeni.puan = puan;
+      yeni.binde = kirp(rating);
+      iyi = diskeyaz(t);
+    }
+  }
+  if (!iyi) diskhatasi();
+}
+
+void sampiyonsifirla() {
+  bool iyi = false;
+  {
+    kilit k;
+    iyi = diskeyaz(varsayilan());
+  }
+  if (!iyi) diskhatasi();
+}
+
+int sampiyonlar(int x, int y) {
+  for (;;) {
+    sampiyontablo t;
+    int tus = 0;
+    if (!tabloyuoku(t, tus)) return tus;
+    tabloyuciz(t, x, y);
+    tus = toolkit::tusbekle();
+    if (tus != toolkit::kSil) return tus;
+    sampiyonsifirla();
+  }
+}
+
+void gagnants() {
+  toolkit::ekranyeni();
+  sampiyonlar(18, 5);
+}
 
 }  // namespace champions

@@ -1,7 +1,1 @@
 #include "modes/modlar.h"
-
-namespace modes {
-
-void teste() {}
-
-}  // namespace modes

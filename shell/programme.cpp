@@ -20,7 +20,7 @@ void programme() {
   platform::window(1, 1, 80, 24);
   textattr(0x4E);
   toolkit::ortayayaz(" ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ "_cp, 3);
-  toolkit::ortayayaz("A l'aide de ce programme vouz pouvez : ", 4);
+  toolkit::ortayayaz("A l'aide de ce programme vous pouvez : ", 4);
 
   struct teklif {
     int satir;
@@ -32,7 +32,7 @@ void programme() {
       {6, "* CONJUGUER", "n'importe quel verbe aux 12 temps:", 15},
       {13, "* FAIRE DES EXERCICES", "de conjugaison", 25},
       {15, "* TESTER", "votre connaissance de conjugaison parmi des verbes fondamentaux", 12},
-      {17, "* AJOUTER ou EFFACER", "des verbes au liste du programme", 24},
+      {17, "* AJOUTER ou EFFACER", "des verbes à la liste du programme"_cp, 24},
   };
   static const std::string_view zamanlistesi[] = {
       "- présent       - passé composé     - subjonctif présent  "_cp,

@@ -54,7 +54,7 @@ struct sayfa {
 // Reference screens of tenses 1..12.
 const sayfa sayfalar[12] = {
     {"PRESENT", icerik::ekler, 1, 6, {11, 14, 15}},
-    {"IMPARFAT", icerik::ekler, 2, 7, {2, 0, 0}},
+    {"IMPARFAIT", icerik::ekler, 2, 7, {2, 0, 0}},
     {"IMPERATIF", icerik::emir, 1, 6, {11, 14, 15}},
     {"FUTUR SIMPLE", icerik::ekler, 3, 3, {3, 0, 0}},
     {"PASSE COMPOSE", icerik::bilesik, 0, 0, {0, 0, 0}},

@@ -94,7 +94,8 @@ TEST_F(Kabuk, OpeningAnimationEndsOnTheAboutScreenAfterFourSilentSeconds) {
   EXPECT_EQ(sutun(s, 6, "* CONJUGUER"), 3);
   EXPECT_EQ(sutun(s, 6, "n'importe quel verbe aux 12 temps:"), 15);
   EXPECT_EQ(metin(s, 11, 10, 67), "- futur simple  - passé simple      - conditionnel passé  ");
-  EXPECT_EQ(sutun(s, 17, "des verbes au liste du programme"), 24);
+  EXPECT_EQ(sutun(s, 4, "A l'aide de ce programme vous pouvez : "), 19);
+  EXPECT_EQ(sutun(s, 17, "des verbes à la liste du programme"), 24);
   EXPECT_EQ(metin(s, 23, 77, 79), "TUS");
 
   // The animation left each menu's highlight where it stopped.
@@ -224,6 +225,13 @@ TEST_F(Kabuk, ReferenceScreensOfPresentImperativeAndCompoundTenses) {
   EXPECT_EQ(compose.cell(26, 8).attr, 0x53);
   EXPECT_EQ(sutun(compose, 20, " On conjuge"), 26);
   EXPECT_EQ(metin(compose, 4, 28, 30), "   ");  // no endings
+}
+
+TEST_F(Kabuk, TheImparfaitReferenceScreenIsTitledRight) {
+  console.press({key::kEnter, key::kAlt1, key::kDown, key::kDown, key::kEnter, key::kEnter});
+  calistir();
+  EXPECT_EQ(metin(bekleme(5), 3, 2, 79).find("IMPARFAT"), std::string::npos);
+  EXPECT_EQ(sutun(bekleme(5), 3, "IMPARFAIT"), 34);
 }
 
 TEST_F(Kabuk, VoixSwitchesTheSoundAndItsLabel) {

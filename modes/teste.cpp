@@ -1,0 +1,199 @@
+// The scored test (Ctrl-T). Scores are counted in long integers: with all
+// twelve tenses a test of 45 verbs already passes 32767, and the results must
+// still read right. Only the champions file keeps 16 bits.
+#include "modes/teste.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "champions/sampiyon.h"
+#include "dictionary/sozluk.h"
+#include "engine/zamanlar.h"
+#include "modes/izgara.h"
+#include "modes/modlar.h"
+#include "modes/ortak.h"
+#include "platform/machine.h"
+#include "toolkit/anahtar.h"
+#include "toolkit/cumle.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+
+using platform::cputs;
+using platform::gotoxy;
+
+namespace {
+
+constexpr std::uint8_t kPuanRengi = 0x6E;
+constexpr std::uint8_t kSayiRengi = 0x3A;
+constexpr std::uint8_t kSonucRengi = 0x5F;
+constexpr int kAcikKirmizi = 12;
+
+// The classic C library generator: values 0 to 32767, the same sequence for
+// the same seed.
+class uretec {
+ public:
+  explicit uretec(std::uint32_t tohum) : durum_(tohum) {}
+  int sonraki() {
+    durum_ = durum_ * 1103515245u + 12345u;
+    return static_cast<int>((durum_ / 65536u) % 32768u);
+  }
+
+ private:
+  std::uint32_t durum_;
+};
+
+void yaz(int x, int y, const std::string& s) {
+  gotoxy(x, y);
+  cputs(s);
+}
+
+// The number of verbs: the leading digits of the field, blanks and a sign
+// before them allowed; 0 when there are none.
+long verbsayisi(const char* alan) { return std::strtol(alan, nullptr, 10); }
+
+// Asks how many verbs, again and again until the answer is 1 or more; -1 on Esc.
+long sayial() {
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textcolor(kAcikKirmizi);
+  gotoxy(25, 4);
+  cputs("Combien de Verbes Voulez-vous ?");
+  platform::textattr(renk);
+  toolkit::cerceve(34, 5, 38, 7);
+  char alan[4];
+  for (;;) {
+    if (toolkit::cumleal(0, alan, 35, 6, 3) == -1) return -1;
+    const long v = verbsayisi(alan);
+    if (v >= 1) return v;
+  }
+}
+
+void sonuclar(int s, long v, long enyuksek, long puan) {
+  platform::window(2, 4, 79, 23);
+  platform::clrscr();
+  toolkit::ekranyeni();
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textattr(kSayiRengi);
+  yaz(9, 2, " Le Nombre de Temps Est: " + std::to_string(s) + " ");
+  yaz(40, 2, " Le Nombre de Verbes Est: " + std::to_string(v) + " ");
+  platform::textattr(kSonucRengi);
+  std::string enfazla = " Les Points Maximums Etaient: " + std::to_string(enyuksek) + " ";
+  std::string alinan = " Vous Avez Eu: " + std::to_string(puan) + "  points  " +
+                       std::to_string(bindegoster(puan, enyuksek)) + " / 1000 ";
+  int x1 = 3;
+  int x2 = 38;
+  // Scores of five digits and more no longer fit these columns: the two texts
+  // are then packed from the left edge, so that neither covers the other nor
+  // runs off the row.
+  const auto boy = [](const std::string& m) { return static_cast<int>(m.size()); };
+  if (x1 + boy(enfazla) > x2 || x2 + boy(alinan) - 1 > 78) {
+    if (boy(enfazla) + boy(alinan) > 78) enfazla.erase(0, 1);
+    if (boy(enfazla) + boy(alinan) > 78) alinan.pop_back();
+    x1 = 1;
+    x2 = 1 + boy(enfazla);
+  }
+  yaz(x1, 3, enfazla);
+  yaz(x2, 3, alinan);
+  platform::textattr(renk);
+}
+
+// The name prompt and the entry; false on Esc.
+bool sampiyonkaydet(long puan, long enyuksek) {
+  toolkit::cerceve(25, 9, 46, 11);
+  gotoxy(23, 8);
+  cputs("Ecrivez Votre Prenom et Nom");
+  char ad[21];
+  if (toolkit::cumleal(1, ad, 26, 10, 20) == -1) return false;
+  champions::sampiyonayaz(ad, puan, static_cast<int>(bindekes(puan, enyuksek)));
+  return true;
+}
+
+}  // namespace
+
+int verbesec(char* verb) {
+  verb[0] = '\0';
+  const int n = dictionary::verbesayisi();
+  // An empty dictionary has no entry to read: the empty text then is no verb.
+  if (n < 1) return toolkit::kOlagan;
+  uretec u(static_cast<std::uint32_t>(platform::seconds()));
+  const int r = u.sonraki();
+  const auto indis = static_cast<int>(static_cast<std::int32_t>(n) * r / 32768);
+  char kayit[dictionary::kKayitBoyu] = {};
+  if (dictionary::oku(indis, kayit) != 0) return -1;
+  // A damaged record may lack its terminator: at most 19 bytes are taken.
+  std::string metin(kayit, strnlen(kayit, dictionary::kKayitBoyu - 1));
+  char tur = engine::fiilturubul(metin);
+  std::memcpy(verb, metin.c_str(), metin.size() + 1);
+  return tur;
+}
+
+void puanyaz(long score) {
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textattr(kPuanRengi);
+  toolkit::ortayayaz("Vos Points Sont: " + std::to_string(score), 3);
+  platform::textattr(renk);
+}
+
+long puanekle(long score, int wrong, int t) {
+  if (wrong != 0)
+    toolkit::seskotu();
+  else
+    toolkit::sesiyi();
+  return score + static_cast<long>(zamanpuan[static_cast<std::size_t>(t)]) * (zamansatiri(t) - wrong);
+}
+
+// Worked out on the integers, so that a rating never comes out one short of
+// its true value as a floating-point quotient can.
+long bindegoster(long score, long highest) {
+  return highest > 0 ? (score * 2000 + highest) / (2 * highest) : 0;
+}
+long bindekes(long score, long highest) { return highest > 0 ? score * 1000 / highest : 0; }
+
+void teste() {
+  toolkit::ekranyeni();
+  platform::clrscr();
+  toolkit::islevyaz("TESTE DE CONJUGAISON");
+  int s = 0;
+  for (int t = 1; t <= engine::kZamanSayisi; ++t)
+    if (toolkit::zamansecili(t)) ++s;
+  if (s == 0) return;
+
+  const long v = sayial();
+  if (v == -1) return;
+  long puan = v * 13 + s * 12;
+  long enyuksek = puan;
+
+  engine::cekimtablo beklenen;
+  cevaptablo cevap;
+  hatalar hata;
+  for (long k = 0; k < v; ++k) {
+    char kayit[dictionary::kKayitBoyu];
+    const int tur = verbesec(kayit);
+    if (tur == -1) return;
+    const engine::hazirfiil fiil = engine::fiilhazirla(kayit, static_cast<char>(tur));
+    if (fiil.model == -1) {
+      fransizdegil();
+      return;
+    }
+    for (int t = 1; t <= engine::kZamanSayisi; ++t) {
+      if (!zamangerekli(t, fiil.fiilturu)) continue;
+      toolkit::zamanyaz(zamanlar(t).baslik);
+      verbeyaz(fiil.baslik);
+      puanyaz(puan);
+      engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, beklenen);
+      enyuksek += static_cast<long>(zamanpuan[static_cast<std::size_t>(t)]) * zamansatiri(t);
+      bos(cevap, hata);
+      if (tumfilal(fiil.baslik, beklenen, cevap, 5, 6) == -1) return;
+      karsilastir(beklenen, cevap, hata);
+      puan = puanekle(puan, hata[8], t);
+    }
+  }
+
+  sonuclar(s, v, enyuksek, puan);
+  if (champions::sampiyonmu(puan) == 1 && !sampiyonkaydet(puan, enyuksek)) return;
+  champions::sampiyonlar(18, 5);
+}
+
+}  // namespace modes

@@ -1,0 +1,422 @@
+#include "modes/teste.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "champions/sampiyon.h"
+#include "engine/cp437.h"
+#include "engine/fiil.h"
+#include "engine/zamanlar.h"
+#include "modes/modlar.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+#include "platform/machine.h"
+#include "support/ekran.h"
+#include "support/klasor.h"
+#include "toolkit/anahtar.h"
+#include "toolkit/cumle.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+namespace {
+
+namespace key = platform::key;
+using testsupport::iceriyor;
+using testsupport::metin;
+using testsupport::sutun;
+
+// What a verb of the dictionary is expected to give in tense t.
+engine::cekimtablo beklenen(const std::string& girdi, int t) {
+  std::string mastar = girdi;
+  const char tur = engine::fiilturubul(mastar);
+  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
+  engine::cekimtablo c;
+  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
+  return c;
+}
+
+// Keys that answer one tense: row i typed right unless it is in `yanlis`
+// (then left empty). Accented letters come from the palette, whose marker
+// starts under é on every row.
+template <class Konsol>
+void cevapla(Konsol& k, const engine::cekimtablo& c, std::set<int> yanlis = {}) {
+  const int w = engine::enuzunsatir(c);
+  for (int i = 0; i < engine::satirsayisi(c); ++i) {
+    const std::string form = yanlis.count(i) ? "" : c[static_cast<std::size_t>(i)].data();
+    int m = 0;
+    bool paletle = false;
+    for (char ch : form) {
+      const auto b = static_cast<unsigned char>(ch);
+      paletle = b > 126;
+      if (!paletle) {
+        k.press(key::ascii(ch));
+        continue;
+      }
+      const int harf = static_cast<int>(toolkit::kPalet.find(ch)) / 2;
+      for (; m != harf; m = (m + 1) % 10) k.press(key::kF3);
+      k.press(key::kF2);
+    }
+    // A typed letter that fills the field ends the row; a palette letter does not.
+    if (static_cast<int>(form.size()) < w || paletle) k.press(key::kEnter);
+  }
+}
+
+class Teste : public ::testing::Test {
+ protected:
+  testsupport::calismaklasoru klasor;
+  platform::HeadlessConsole console;
+  platform::Machine machine{console};
+  std::array<std::uint8_t, 12> zaman{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::uint8_t ses = 1;
+
+  void SetUp() override {
+    toolkit::anahtarlar a{};
+    for (int t = 0; t < 12; ++t) a.zaman[t] = &zaman[static_cast<std::size_t>(t)];
+    a.ses = &ses;
+    toolkit::anahtarbagla(a);
+    toolkit::ekranyeni();
+  }
+  void TearDown() override { toolkit::anahtarcoz(); }
+
+  void sadece(std::initializer_list<int> tenses) {
+    zaman.fill(0);
+    for (int t : tenses) zaman[static_cast<std::size_t>(t - 1)] = 1;
+  }
+  // cekim.dat holding these texts (code page 437), in this order.
+  static void sozluk(const std::vector<std::string>& fiiller) {
+    std::vector<std::uint8_t> b;
+    for (const auto& f : fiiller) {
+      std::array<std::uint8_t, 20> kayit{};
+      std::copy(f.begin(), f.end(), kayit.begin());
+      b.insert(b.end(), kayit.begin(), kayit.end());
+    }
+    testsupport::dosyayaz("cekim.dat", b);
+  }
+  // champs.dat with these scores, every rating 500.
+  static void sampiyonlar(std::array<int, 6> puanlar) {
+    champions::sampiyontablo t{};
+    for (std::size_t i = 0; i < 6; ++i) {
+      t[i].ad = {'E', 'S', 'K', 'I'};
+      t[i].puan = static_cast<std::int16_t>(puanlar[i]);
+      t[i].binde = 500;
+    }
+    const auto b = champions::kodla(t);
+    testsupport::dosyayaz(champions::kDosya, {b.begin(), b.end()});
+  }
+  static champions::sampiyontablo tablo() {
+    const auto b = testsupport::baytlar(champions::kDosya);
+    EXPECT_EQ(b.size(), 144u);
+    std::array<std::uint8_t, 144> a{};
+    std::copy_n(b.begin(), std::min<std::size_t>(b.size(), 144), a.begin());
+    return champions::coz(a);
+  }
+  void sayi(const std::string& s) {
+    console.type(s);
+    console.press(key::kEnter);
+  }
+  // The first screen that waited with `text` on it.
+  std::optional<platform::TextScreen> ilk(std::string_view text) const {
+    for (const auto& s : console.waits())
+      if (iceriyor(s, text)) return s;
+    return std::nullopt;
+  }
+};
+
+TEST_F(Teste, NoTenseSelectedDrawsTheTitleAndAsksNothing) {
+  sadece({});
+  sozluk({"parler"});
+  console.press(key::kEnter);
+  teste();
+  EXPECT_TRUE(console.waits().empty());
+  EXPECT_EQ(console.keys_left(), 1u);
+  EXPECT_EQ(sutun(machine.screen, 3, "TESTE DE CONJUGAISON"), 30);
+  EXPECT_FALSE(iceriyor(machine.screen, "Combien"));
+}
+
+TEST_F(Teste, TheCountIsAskedAgainUntilItsLeadingDigitsGiveOneOrMore) {
+  sadece({1});
+  sozluk({"parler"});
+  for (const char* s : {"0", "-5", "abc", "", "12a"}) sayi(s);
+  for (int i = 0; i < 12 * 8; ++i) console.press(key::kEnter);
+  console.press(key::kEsc);  // leaves the table
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+
+  const auto& soru = console.waits().front();
+  EXPECT_EQ(sutun(soru, 6, "Combien de Verbes Voulez-vous ?"), 26);
+  EXPECT_EQ(soru.cell(26, 6).attr & 0x0F, 12);
+  EXPECT_EQ(metin(soru, 7, 35, 39), "╔═══╗");
+  EXPECT_EQ(metin(soru, 9, 35, 39), "╚═══╝");
+  // After "0" the field is empty again.
+  EXPECT_EQ(metin(console.waits()[2], 8, 36, 38), "   ");
+
+  const auto sonuc = ilk("Vous Avez Eu");
+  ASSERT_TRUE(sonuc);
+  EXPECT_EQ(metin(*sonuc, 4, 10, 36), " Le Nombre de Temps Est: 1 ");
+  EXPECT_EQ(metin(*sonuc, 4, 41, 69), " Le Nombre de Verbes Est: 12 ");
+  EXPECT_EQ(sutun(*sonuc, 5, " Les Points Maximums Etaient: 1128 "), 4);  // 12*13 + 12 + 12*80
+}
+
+TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
+  sadece({1});
+  sozluk({"parler"});
+  sampiyonlar({0, 0, 0, 0, 0, 0});
+  sayi("1");
+  cevapla(console, beklenen("parler", 1), {0, 5});
+  sayi("ELEVE");
+  console.press(key::kEnter);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+
+  // The page: title, verb box, running score on row 3 in yellow on brown.
+  const auto& sayfa = console.waits()[2];
+  EXPECT_EQ(sutun(sayfa, 4, "PRESENT"), 36);
+  EXPECT_EQ(metin(sayfa, 7, 60, 79), "       parler       ");
+  EXPECT_EQ(sutun(sayfa, 5, "Vos Points Sont: 25"), 30);
+  EXPECT_EQ(sayfa.cell(30, 5).attr, 0x6E);
+  EXPECT_EQ(console.tones().front().hz, 4500u);  // wrong rows: the bad sound
+
+  const auto sonuc = ilk("Ecrivez Votre Prenom et Nom");
+  ASSERT_TRUE(sonuc);
+  EXPECT_EQ(metin(*sonuc, 4, 10, 36), " Le Nombre de Temps Est: 1 ");
+  EXPECT_EQ(sonuc->cell(10, 4).attr, 0x3A);
+  EXPECT_EQ(metin(*sonuc, 4, 41, 68), " Le Nombre de Verbes Est: 1 ");
+  EXPECT_EQ(metin(*sonuc, 5, 4, 37), " Les Points Maximums Etaient: 105 ");
+  EXPECT_EQ(metin(*sonuc, 5, 39, 76), " Vous Avez Eu: 85  points  810 / 1000 ");
+  EXPECT_EQ(sonuc->cell(39, 5).attr, 0x5F);
+  EXPECT_EQ(sutun(*sonuc, 10, "Ecrivez Votre Prenom et Nom"), 24);
+  EXPECT_EQ(metin(*sonuc, 11, 26, 47), "╔════════════════════╗");
+
+  const auto t = tablo();
+  EXPECT_EQ(std::string(t[0].ad.data()), "ELEVE");
+  EXPECT_EQ(t[0].puan, 85);
+  EXPECT_EQ(t[0].binde, 809);
+  EXPECT_EQ(metin(console.waits().back(), 11, 19, 52), "ELEVE                │85    │809  ");
+}
+
+TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
+  struct Durum {
+    const char* fiil;
+    int enyuksek;
+    std::vector<std::string> sayfalar;
+  };
+  const std::vector<std::string> hepsi = {
+      "PRESENT",       "IMPARFAIT",          "IMPERATIF",        "FUTUR SIMPLE",
+      "PASSE COMPOSE", "PLUS-QUE-PARFAIT",   "FUTUR ANTERIEUR",  "PASSE SIMPLE",
+      "SUBJONCTIF PRESENT", "SUBJONCTIF PASSE", "CONDITIONNEL PRESENT", "CONDITIONNEL PASSE"};
+  std::vector<std::string> kisisiz = hepsi;
+  kisisiz.erase(kisisiz.begin() + 2);
+  // 13 + 12 * 12 + 718 for a normal verb, + 688 for an impersonal one.
+  for (const Durum& d : {Durum{"parler", 875, hepsi}, Durum{"pleuvoir", 845, kisisiz}}) {
+    console.forget_keys();
+    const std::size_t once = console.waits().size();
+    sozluk({d.fiil});
+    std::remove(champions::kDosya);
+    sayi("1");
+    for (int i = 0; i < 100; ++i) console.press(key::kEnter);  // every row left empty
+    teste();
+    // Only this run's pages.
+    std::vector<platform::TextScreen> bu(console.waits().begin() + static_cast<long>(once), console.waits().end());
+    std::vector<std::string> basliklarim;
+    for (const auto& s : bu) {
+      if (iceriyor(s, "Vous Avez Eu")) break;
+      std::string t = metin(s, 4, 2, 79);
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      if (!t.empty() && (basliklarim.empty() || basliklarim.back() != t)) basliklarim.push_back(t);
+    }
+    EXPECT_EQ(basliklarim, d.sayfalar) << d.fiil;
+    bool bulundu = false;
+    for (const auto& s : bu)
+      if (iceriyor(s, " Les Points Maximums Etaient: " + std::to_string(d.enyuksek) + " ")) bulundu = true;
+    EXPECT_TRUE(bulundu) << d.fiil;
+  }
+}
+
+TEST_F(Teste, AnImpersonalVerbsOneRowCountsAsEight) {
+  sadece({1});
+  sozluk({"pleuvoir"});
+  struct Durum {
+    std::set<int> yanlis;
+    const char* sonuc;
+  };
+  for (const Durum& d : {Durum{{}, " Vous Avez Eu: 105  points  1000 / 1000 "},
+                         Durum{{0}, " Vous Avez Eu: 95  points  905 / 1000 "}}) {
+    console.forget_keys();
+    sayi("1");
+    cevapla(console, beklenen("pleuvoir", 1), d.yanlis);
+    console.press(key::kEsc);
+    teste();
+    EXPECT_EQ(console.keys_left(), 0u);
+    // The table was shown, with the result on the screen above it.
+    EXPECT_EQ(metin(console.waits().back(), 5, 39, 39 + static_cast<int>(std::string(d.sonuc).size()) - 1), d.sonuc);
+    EXPECT_TRUE(iceriyor(console.waits().back(), "LES CHAMPIONS"));
+  }
+}
+
+TEST_F(Teste, AScoreEqualToTheSixthDoesNotEnter) {
+  sadece({1});
+  sozluk({"parler"});
+  sampiyonlar({900, 800, 700, 600, 500, 105});
+  const auto once = testsupport::baytlar(champions::kDosya);
+  sayi("1");
+  cevapla(console, beklenen("parler", 1));
+  console.press(key::kEnter);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_FALSE(ilk("Ecrivez Votre Prenom et Nom"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), " Vous Avez Eu: 105  points  1000 / 1000 "));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "LES CHAMPIONS"));
+  EXPECT_EQ(console.tones().front().hz, 2000u);  // all right: the good sound
+  EXPECT_EQ(testsupport::baytlar(champions::kDosya), once);
+}
+
+TEST_F(Teste, EscAtEveryPromptRecordsNothing) {
+  sadece({1});
+  sozluk({"parler"});
+  // The count prompt and the grid: no results, no champions file.
+  for (int grid : {0, 1}) {
+    console.forget_keys();
+    if (grid) sayi("3");
+    console.press(key::kEsc);
+    teste();
+    EXPECT_EQ(console.keys_left(), 0u);
+    EXPECT_EQ(iceriyor(console.waits().back(), "PRESENT"), grid == 1);
+    EXPECT_FALSE(iceriyor(console.waits().back(), "Vous Avez Eu"));
+    EXPECT_FALSE(std::filesystem::exists(champions::kDosya));
+  }
+  // The name prompt: the table stays as it was and is not shown.
+  sampiyonlar({0, 0, 0, 0, 0, 0});
+  const auto once = testsupport::baytlar(champions::kDosya);
+  sayi("1");
+  cevapla(console, beklenen("parler", 1));
+  console.type("NOM");
+  console.press(key::kEsc);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Ecrivez Votre Prenom et Nom"));
+  EXPECT_EQ(testsupport::baytlar(champions::kDosya), once);
+}
+
+TEST_F(Teste, DrawsReadPronominalEntriesAndCoverTheFile) {
+  struct Durum {
+    const char* girdi;
+    int tur;
+    const char* fiil;
+  };
+  for (const Durum d : {Durum{"s'asseoir", 'p', "asseoir"}, Durum{"se laver", 'p', "laver"},
+                        Durum{"pleuvoir", 'i', "pleuvoir"}, Durum{"parler", 'n', "parler"}}) {
+    sozluk({d.girdi});
+    char fiil[20] = "xxxxxxxxxxxxxxxxxxx";
+    EXPECT_EQ(verbesec(fiil), d.tur) << d.girdi;
+    EXPECT_STREQ(fiil, d.fiil);
+  }
+  // A record without its terminator gives at most 19 bytes.
+  sozluk({std::string(20, 'a')});
+  char fiil[20];
+  verbesec(fiil);
+  EXPECT_EQ(std::string(fiil), std::string(19, 'a'));
+
+  // Reseeded from the time in seconds: the same second, the same verb; over
+  // a minute every verb comes up.
+  sozluk({"aimer", "finir", "parler"});
+  std::set<std::string> cikan;
+  for (int saniye = 0; saniye < 60; ++saniye) {
+    console.set_clock(1'700'000'000 + saniye);
+    char a[20], b[20];
+    verbesec(a);
+    verbesec(b);
+    EXPECT_STREQ(a, b);
+    cikan.insert(a);
+  }
+  EXPECT_EQ(cikan, (std::set<std::string>{"aimer", "finir", "parler"}));
+}
+
+TEST_F(Teste, AMissingOrEmptyDictionaryEndsTheTest) {
+  sadece({1});
+  // Missing: the dictionary's own messages, then back to the menu.
+  sayi("1");
+  for (int i = 0; i < 5; ++i) console.press(key::kEnter);
+  teste();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !"));
+  EXPECT_FALSE(ilk("Vous Avez Eu"));
+  // Empty: no entry to draw, and no word is no verb.
+  console.forget_keys();
+  sozluk({});
+  sayi("1");
+  console.press(key::kEnter);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Ce ne peut pas être un verbe Français !"));
+  EXPECT_FALSE(ilk("Vous Avez Eu"));
+}
+
+// A console that keeps only the last screens: a long test reads tens of
+// thousands of keys.
+class UzunKonsol : public platform::Console {
+ public:
+  void press(std::uint16_t k) { keys_.push_back(k); }
+  void type(std::string_view s) {
+    for (char c : s) press(key::ascii(c));
+  }
+  std::uint16_t read_key(const platform::TextScreen& screen) override {
+    if (keys_.size() <= 3) son.push_back(screen);
+    if (keys_.empty()) throw platform::EndOfInput{};
+    const std::uint16_t k = keys_.front();
+    keys_.pop_front();
+    return k;
+  }
+  void delay(unsigned, const platform::TextScreen&) override {}
+  void sound(unsigned) override {}
+  void nosound() override {}
+  std::int64_t now_seconds() override { return 1'700'000'000; }
+
+  std::vector<platform::TextScreen> son;  // the screens of the last keys
+  std::deque<std::uint16_t> keys_;
+};
+
+TEST_F(Teste, FortyFiveVerbsInAllTensesNeitherWrapTheResultsNorTheStoredScore) {
+  UzunKonsol uzun;
+  platform::Machine m{uzun};
+  toolkit::ekranyeni();
+  sozluk({"parler"});
+  uzun.type("45");
+  uzun.press(key::kEnter);
+  for (int v = 0; v < 45; ++v)
+    for (int t = 1; t <= 12; ++t) cevapla(uzun, beklenen("parler", t));
+  uzun.type("CHAMPION");
+  uzun.press(key::kEnter);
+  uzun.press(key::kEsc);
+  teste();
+  EXPECT_TRUE(uzun.keys_.empty());
+  ASSERT_EQ(uzun.son.size(), 3u);
+  const auto& sonuc = uzun.son[0];  // the name prompt, at its last letter
+  EXPECT_EQ(metin(sonuc, 4, 41, 69), " Le Nombre de Verbes Est: 45 ");
+  // Five digits: the two texts move to the left edge, side by side.
+  EXPECT_EQ(metin(sonuc, 5, 2, 37), " Les Points Maximums Etaient: 33039 ");
+  EXPECT_EQ(metin(sonuc, 5, 38, 79), " Vous Avez Eu: 33039  points  1000 / 1000 ");
+  EXPECT_EQ(sonuc.cell(2, 6).attr, sonuc.cell(3, 6).attr);  // nothing ran onto the next row
+  const auto t = tablo();
+  EXPECT_EQ(std::string(t[0].ad.data()), "CHAMPION");
+  EXPECT_EQ(t[0].puan, 32767);
+  EXPECT_EQ(t[0].binde, 1000);
+  EXPECT_EQ(metin(uzun.son.back(), 11, 19, 52), "CHAMPION             │32767 │1000 ");
+}
+
+TEST(Puan, RatingsAreRoundedForTheScreenAndCutForTheTable) {
+  EXPECT_EQ(bindegoster(85, 105), 810);
+  EXPECT_EQ(bindekes(85, 105), 809);
+  EXPECT_EQ(bindegoster(291, 291), 1000);
+  EXPECT_EQ(bindekes(33039, 33039), 1000);
+  EXPECT_EQ(bindegoster(1, 2000), 1);  // a half rounds up
+  EXPECT_EQ(bindekes(1, 2000), 0);
+}
+
+}  // namespace
+}  // namespace modes
