@@ -14,11 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "support/ekran.h"
 #include "support/klasor.h"
+#include "support/makine.h"
 #include "toolkit/yardimci.h"
 
 namespace champions {
@@ -30,11 +29,9 @@ using testsupport::dosyayaz;
 using testsupport::metin;
 using testsupport::sutun;
 
-class Sampiyonlar : public ::testing::Test {
+class Sampiyonlar : public testsupport::Makine {
  protected:
   testsupport::calismaklasoru klasor;
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
 
   void SetUp() override { toolkit::ekranyeni(); }
 

@@ -14,9 +14,7 @@
 
 #include <unistd.h>
 
-#include "platform/headless.h"
-#include "platform/machine.h"
-#include "toolkit/anahtar.h"
+#include "support/makine.h"
 
 namespace dictionary::test {
 
@@ -44,20 +42,13 @@ inline std::vector<std::string> siralifiiller(int n) {
   return v;
 }
 
-class Klasor : public ::testing::Test {
+class Klasor : public testsupport::AnahtarliMakine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-  std::uint8_t zaman = 1;
-  std::uint8_t ses = 1;
   std::filesystem::path onceki;
   std::filesystem::path klasor;
 
   void SetUp() override {
-    toolkit::anahtarlar a{};
-    for (auto& z : a.zaman) z = &zaman;
-    a.ses = &ses;
-    toolkit::anahtarbagla(a);
+    AnahtarliMakine::SetUp();
     onceki = std::filesystem::current_path();
     std::string sablon = (std::filesystem::temp_directory_path() / "sozluk-XXXXXX").string();
     ASSERT_NE(::mkdtemp(sablon.data()), nullptr);
@@ -67,7 +58,7 @@ class Klasor : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(onceki);
     std::filesystem::remove_all(klasor);
-    toolkit::anahtarcoz();
+    AnahtarliMakine::TearDown();
   }
 
   static void yaz(const std::string& icerik, const char* ad = "cekim.dat") {

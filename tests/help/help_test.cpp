@@ -9,10 +9,9 @@
 
 #include "engine/cp437.h"
 #include "help/help.h"
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "support/ekran.h"
+#include "support/makine.h"
 #include "toolkit/yardimci.h"
 
 namespace help {
@@ -41,10 +40,8 @@ std::vector<std::string> satirlar(const std::string& metin) {
 
 // The viewer runs in a folder of its own, holding only the files a test
 // writes there.
-class Yardim : public ::testing::Test {
+class Yardim : public testsupport::Makine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
   fs::path eski;
   fs::path dizin;
 

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "modes/modlar.h"
 #include "modes/ortak.h"
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "support/ekran.h"
-#include "toolkit/anahtar.h"
+#include "support/makine.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -20,26 +17,9 @@ namespace key = platform::key;
 using testsupport::metin;
 using testsupport::sutun;
 
-class Conjugaison : public ::testing::Test {
+class Conjugaison : public testsupport::AnahtarliMakine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-  std::array<std::uint8_t, 12> zaman{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::uint8_t ses = 1;
   int sayfatuslari = 0;  // page keys the last run read
-
-  void SetUp() override {
-    toolkit::anahtarlar a{};
-    for (int t = 0; t < 12; ++t) a.zaman[t] = &zaman[static_cast<std::size_t>(t)];
-    a.ses = &ses;
-    toolkit::anahtarbagla(a);
-  }
-  void TearDown() override { toolkit::anahtarcoz(); }
-
-  void sadece(std::initializer_list<int> tenses) {
-    zaman.fill(0);
-    for (int t : tenses) zaman[static_cast<std::size_t>(t - 1)] = 1;
-  }
 
   // Types the verb, then answers every page with `tus`; returns the pages
   // (the screens that waited after the verb was entered).

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,9 @@
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
 #include "modes/modlar.h"
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "support/ekran.h"
-#include "toolkit/anahtar.h"
+#include "support/makine.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
 
@@ -36,26 +33,8 @@ engine::cekimtablo beklenen(const std::string& fiil, int t) {
   return c;
 }
 
-class Exercices : public ::testing::Test {
+class Exercices : public testsupport::AnahtarliMakine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-  std::array<std::uint8_t, 12> zaman{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::uint8_t ses = 1;
-
-  void SetUp() override {
-    toolkit::anahtarlar a{};
-    for (int t = 0; t < 12; ++t) a.zaman[t] = &zaman[static_cast<std::size_t>(t)];
-    a.ses = &ses;
-    toolkit::anahtarbagla(a);
-  }
-  void TearDown() override { toolkit::anahtarcoz(); }
-
-  void sadece(std::initializer_list<int> tenses) {
-    zaman.fill(0);
-    for (int t : tenses) zaman[static_cast<std::size_t>(t - 1)] = 1;
-  }
-
   // Scripts the rows of a table as a user types them: accented letters with
   // the palette (the marker starts under é in every row), Enter after a row
   // shorter than the grid or ending with a palette letter.

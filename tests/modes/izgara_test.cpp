@@ -9,10 +9,9 @@
 #include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "support/ekran.h"
+#include "support/makine.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
 
@@ -37,10 +36,8 @@ std::vector<std::string> satirlar(const cevaptablo& a, int n) {
   return v;
 }
 
-class Izgara : public ::testing::Test {
+class Izgara : public testsupport::Makine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
   cevaptablo cevap;
   hatalar hata;
 

@@ -19,7 +19,7 @@
 #include "platform/machine.h"
 #include "support/ekran.h"
 #include "support/klasor.h"
-#include "toolkit/anahtar.h"
+#include "support/makine.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
 
@@ -67,26 +67,13 @@ void cevapla(Konsol& k, const engine::cekimtablo& c, std::set<int> yanlis = {}) 
   }
 }
 
-class Teste : public ::testing::Test {
+class Teste : public testsupport::AnahtarliMakine {
  protected:
   testsupport::calismaklasoru klasor;
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-  std::array<std::uint8_t, 12> zaman{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::uint8_t ses = 1;
 
   void SetUp() override {
-    toolkit::anahtarlar a{};
-    for (int t = 0; t < 12; ++t) a.zaman[t] = &zaman[static_cast<std::size_t>(t)];
-    a.ses = &ses;
-    toolkit::anahtarbagla(a);
+    AnahtarliMakine::SetUp();
     toolkit::ekranyeni();
-  }
-  void TearDown() override { toolkit::anahtarcoz(); }
-
-  void sadece(std::initializer_list<int> tenses) {
-    zaman.fill(0);
-    for (int t : tenses) zaman[static_cast<std::size_t>(t - 1)] = 1;
   }
   // cekim.dat holding these texts (code page 437), in this order.
   static void sozluk(const std::vector<std::string>& fiiller) {

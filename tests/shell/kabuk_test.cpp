@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "shell/menuab.h"
 #include "support/ekran.h"
+#include "support/makine.h"
 #include "toolkit/anahtar.h"
 
 namespace shell {
@@ -20,11 +19,8 @@ using testsupport::sutun;
 constexpr std::uint8_t kMenu = 0x1E;
 constexpr std::uint8_t kSecim = 0x70;
 
-class Kabuk : public ::testing::Test {
+class Kabuk : public testsupport::Makine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-
   // Runs the program on the scripted keys; the exit status if it quit, or
   // nothing when the keys ran out.
   std::optional<int> calistir() {
@@ -57,8 +53,6 @@ class Kabuk : public ::testing::Test {
     }
     return bulunan;
   }
-
-  void TearDown() override { toolkit::anahtarcoz(); }
 };
 
 TEST_F(Kabuk, OpeningAnimationEndsOnTheAboutScreenAfterFourSilentSeconds) {

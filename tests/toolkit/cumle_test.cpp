@@ -5,10 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/headless.h"
 #include "platform/keys.h"
-#include "platform/machine.h"
 #include "support/ekran.h"
+#include "support/makine.h"
 #include "toolkit/yardimci.h"
 
 namespace toolkit {
@@ -17,11 +16,8 @@ namespace {
 namespace key = platform::key;
 using testsupport::metin;
 
-class Cumle : public ::testing::Test {
+class Cumle : public testsupport::Makine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-  platform::TextScreen& ekran = machine.screen;
   char tampon[21];
 
   void SetUp() override {

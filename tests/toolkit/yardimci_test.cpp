@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "support/ekran.h"
+#include "support/makine.h"
 #include "toolkit/anahtar.h"
 
 namespace toolkit {
@@ -16,12 +17,11 @@ namespace {
 namespace key = platform::key;
 using testsupport::metin;
 
-class Yardimci : public ::testing::Test {
+// The switches bound with the sound off, as unbound ones are, until a test
+// turns it on.
+class Yardimci : public testsupport::AnahtarliMakine {
  protected:
-  platform::HeadlessConsole console;
-  platform::Machine machine{console};
-  platform::TextScreen& ekran = machine.screen;
-  void TearDown() override { anahtarcoz(); }
+  Yardimci() { ses = 0; }
 };
 
 TEST_F(Yardimci, TusbekleReportsEscAndDelAndLeavesTheWorkAreaCurrent) {
@@ -103,13 +103,6 @@ TEST_F(Yardimci, TitleBarsAreCentredInTheirColourAndKeepTheCallersAttribute) {
 }
 
 TEST_F(Yardimci, SweepsPlayOnlyWhileTheSoundSwitchIsOn) {
-  std::uint8_t ses = 0;
-  std::uint8_t zaman = 1;
-  anahtarlar a{};
-  for (auto& z : a.zaman) z = &zaman;
-  a.ses = &ses;
-  anahtarbagla(a);
-
   sesiyi();
   seskotu();
   EXPECT_TRUE(console.tones().empty());
