@@ -1,19 +1,15 @@
-// A fresh working folder per test, made current for its lifetime, and the
-// headless machine the dictionary screens draw on.
+// The dictionary tests' fixture: a fresh working folder per test, made
+// current for its lifetime, and the headless machine the screens draw on.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "support/klasor.h"
 #include "support/makine.h"
 
 namespace dictionary::test {
@@ -44,22 +40,7 @@ inline std::vector<std::string> siralifiiller(int n) {
 
 class Klasor : public testsupport::AnahtarliMakine {
  protected:
-  std::filesystem::path onceki;
-  std::filesystem::path klasor;
-
-  void SetUp() override {
-    AnahtarliMakine::SetUp();
-    onceki = std::filesystem::current_path();
-    std::string sablon = (std::filesystem::temp_directory_path() / "sozluk-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(sablon.data()), nullptr);
-    klasor = sablon;
-    std::filesystem::current_path(klasor);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(onceki);
-    std::filesystem::remove_all(klasor);
-    AnahtarliMakine::TearDown();
-  }
+  testsupport::calismaklasoru klasor;
 
   static void yaz(const std::string& icerik, const char* ad = "cekim.dat") {
     std::ofstream(ad, std::ios::binary) << icerik;

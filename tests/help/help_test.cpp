@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,13 +8,13 @@
 #include "help/help.h"
 #include "platform/keys.h"
 #include "support/ekran.h"
+#include "support/klasor.h"
 #include "support/makine.h"
 #include "toolkit/yardimci.h"
 
 namespace help {
 namespace {
 
-namespace fs = std::filesystem;
 namespace key = platform::key;
 using testsupport::metin;
 using testsupport::sutun;
@@ -42,23 +39,9 @@ std::vector<std::string> satirlar(const std::string& metin) {
 // writes there.
 class Yardim : public testsupport::Makine {
  protected:
-  fs::path eski;
-  fs::path dizin;
+  testsupport::calismaklasoru klasor;
 
-  void SetUp() override {
-    eski = fs::current_path();
-    dizin = fs::temp_directory_path() /
-            ("help_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dizin);
-    fs::create_directories(dizin);
-    fs::current_path(dizin);
-    toolkit::ekranyeni();
-  }
-  void TearDown() override {
-    fs::current_path(eski);
-    fs::remove_all(dizin);
-  }
+  void SetUp() override { toolkit::ekranyeni(); }
 
   void yaz(const char* ad, const std::string& icerik) { std::ofstream(ad, std::ios::binary) << icerik; }
 
