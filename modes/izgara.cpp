@@ -42,32 +42,6 @@ void paletkutusu(int px, int py) {
 
 bool bosluk(char c) { return c == ' ' || c == '\0'; }
 
-// One answer row being edited: a field of w cells at (x0, y).
-struct satir {
-  char* row;
-  int x0, y, w;
-  int p = 0;  // cursor index
-  int q = 0;  // entered count
-
-  // Adds ch at the cursor as the line editor does; false when the field is
-  // full up to its last cell and ch was refused.
-  bool ekle(char ch) {
-    if (toolkit::harfvarmi(row + p)) {
-      if (row[w - 1] != ' ') return false;
-      toolkit::sagakaydir(row, p);
-      row[p] = ch;
-      toolkit::cumleyaz(y, row, x0 + p, p);
-    } else {
-      gotoxy(x0 + p, y);
-      putch(static_cast<std::uint8_t>(ch));
-      row[p] = ch;
-    }
-    ++p;
-    ++q;
-    return true;
-  }
-};
-
 }  // namespace
 
 void bos(cevaptablo& answers, hatalar& faults) {
@@ -137,55 +111,36 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
   for (int k = 0; k < kPaletGenisligi; ++k) putch(' ');
   gotoxy(px, my);
   putch(toolkit::cizgi::kIsaret);
-  int m = 0;
-  auto isaretkoy = [&](int yeni) {
-    toolkit::cursor(0);
-    gotoxy(px + m, my);
-    putch(' ');
-    m = yeni;
-    gotoxy(px + m, my);
-    putch(toolkit::cizgi::kIsaret);
-  };
 
-  satir s{row, x0, y, w};
+  toolkit::alan s{row, x0, y, w};
   // Back in a row typed earlier, the cursor stands after its text; index 0
   // is not looked at.
   int k = w - 1;
   while (k >= 1 && bosluk(row[k])) --k;
-  if (k >= 1) s.p = s.q = k + 1;
+  if (k >= 1) s.p = s.n = k + 1;
 
   for (;;) {
     toolkit::cursor(1);
     gotoxy(x0 + s.p, y);
     const std::uint16_t tus = toolkit::tusoku();
     const auto ch = static_cast<signed char>(tus & 0xFF);
-    if (ch >= 32 && ch <= 126 && s.q < w) {
-      if (s.ekle(static_cast<char>(ch)) && s.q >= w) return 1;
+    if (ch >= 32 && ch <= 126 && s.n < w) {
+      if (toolkit::harfekle(s, static_cast<char>(ch)) && s.n >= w) return 1;
     } else if (tus == key::kDel && toolkit::harfvarmi(row + s.p)) {
-      toolkit::gerial(row, s.p);
-      toolkit::cumleyaz(y, row, x0 + s.p, s.p);
-      --s.q;
+      toolkit::harfsil(s);
     } else if (tus == key::kBackspace && s.p > 0) {
       --s.p;
-      toolkit::gerial(row, s.p);
-      toolkit::cumleyaz(y, row, x0 + s.p, s.p);
-      --s.q;
-    } else if (tus == key::kF1) {
-      isaretkoy(m == 0 ? toolkit::kPaletSonIndis : m - 2);
-    } else if (tus == key::kF3) {
-      isaretkoy(m == toolkit::kPaletSonIndis ? 0 : m + 2);
-    } else if (tus == key::kF2 && s.p <= s.q && s.q < w) {
-      if (static_cast<std::size_t>(m) < palet.size()) {
-        toolkit::cursor(0);
-        s.ekle(palet[static_cast<std::size_t>(m)]);
-      }
-    } else if (const int harf = toolkit::klavyeharfi(tus); harf >= 0 && s.p <= s.q && s.q < w) {
-      // A letter typed straight from the keyboard goes in as F2 puts it.
+      toolkit::harfsil(s);
+    } else if (tus == key::kF1 || tus == key::kF3) {
+      toolkit::isaretoynat(tus, px, my, s.m);
+    } else if (const int harf = toolkit::paletharfi(tus, palet, s.m); harf >= 0 && s.p <= s.n && s.n < w) {
+      // F2, or a letter typed straight from the keyboard, which goes in as
+      // F2 puts it.
       toolkit::cursor(0);
-      s.ekle(static_cast<char>(harf));
+      toolkit::harfekle(s, static_cast<char>(harf));
     } else if (tus == key::kLeft && s.p > 0) {
       --s.p;
-    } else if (tus == key::kRight && s.p < s.q) {
+    } else if (tus == key::kRight && s.p < s.n) {
       ++s.p;
     } else if (tus == key::kEnter) {
       return 1;

@@ -47,6 +47,44 @@ void cumleyaz(int y, const char* buffer, int x, int k) {
   cputs(buffer + k);
 }
 
+bool harfekle(alan& a, char ch) {
+  if (harfvarmi(a.buffer + a.p)) {
+    if (a.buffer[a.length - 1] != ' ') return false;  // full up to its last cell
+    sagakaydir(a.buffer, a.p);
+    a.buffer[a.p] = ch;
+    cumleyaz(a.y, a.buffer, a.x + a.p, a.p);
+  } else {
+    gotoxy(a.x + a.p, a.y);
+    putch(static_cast<std::uint8_t>(ch));
+    a.buffer[a.p] = ch;
+  }
+  ++a.p;
+  ++a.n;
+  return true;
+}
+
+void harfsil(alan& a) {
+  gerial(a.buffer, a.p);
+  cumleyaz(a.y, a.buffer, a.x + a.p, a.p);
+  --a.n;
+}
+
+int paletharfi(std::uint16_t tus, std::string_view palet, int m) {
+  if (tus != key::kF2) return klavyeharfi(tus);
+  const auto k = static_cast<std::size_t>(m);
+  return m >= 0 && k < palet.size() ? static_cast<unsigned char>(palet[k]) : -1;
+}
+
+void isaretoynat(std::uint16_t tus, int x, int y, int& m) {
+  const int yeni = tus == key::kF1 ? (m == 0 ? kPaletSonIndis : m - 2) : (m == kPaletSonIndis ? 0 : m + 2);
+  cursor(0);
+  gotoxy(x + m, y);
+  putch(' ');
+  m = yeni;
+  gotoxy(x + m, y);
+  putch(cizgi::kIsaret);
+}
+
 namespace {
 
 // The accent palette under a field at (x, y): letters on row y+3 in white on
@@ -68,39 +106,6 @@ void paletciz(int x, int y, std::uint8_t renk) {
   cputs("F3");
 }
 
-struct alan {
-  char* buffer;
-  int x, y, length;
-  int p = 0;  // cursor index
-  int n = 0;  // entered count
-  int m = 0;  // palette marker index
-
-  void ekle(char ch) {
-    if (harfvarmi(buffer + p)) {
-      if (buffer[length - 1] != ' ') return;  // full up to its last cell
-      sagakaydir(buffer, p);
-      buffer[p] = ch;
-      cumleyaz(y, buffer, x + p, p);
-    } else {
-      gotoxy(x + p, y);
-      putch(static_cast<std::uint8_t>(ch));
-      buffer[p] = ch;
-    }
-    ++p;
-    ++n;
-  }
-
-  void isaretkoy(int yeni) {
-    cursor(0);
-    gotoxy(x + 1 + m, y + 4);
-    putch(' ');
-    m = yeni;
-    gotoxy(x + 1 + m, y + 4);
-    putch(cizgi::kIsaret);
-    cursor(1);
-  }
-};
-
 }  // namespace
 
 int cumleal(int palette, char* buffer, int x, int y, int length) {
@@ -118,22 +123,15 @@ int cumleal(int palette, char* buffer, int x, int y, int length) {
     const std::uint16_t tus = tusoku();
     const auto ch = static_cast<signed char>(tus & 0xFF);
     if (ch >= 32 && ch <= 126 && a.n < length) {
-      a.ekle(static_cast<char>(ch));
+      harfekle(a, static_cast<char>(ch));
     } else if (tus == key::kDel && harfvarmi(buffer + a.p)) {
-      gerial(buffer, a.p);
-      cumleyaz(y, buffer, x + a.p, a.p);
-      --a.n;
+      harfsil(a);
     } else if (tus == key::kBackspace && a.p > 0) {
       --a.p;
-      gerial(buffer, a.p);
-      cumleyaz(y, buffer, x + a.p, a.p);
-      --a.n;
-    } else if (tus == key::kF2 && palette != 0 && a.n < length) {
+      harfsil(a);
+    } else if (const int harf = paletharfi(tus, kPalet, a.m); harf >= 0 && palette != 0 && a.n < length) {
       cursor(0);
-      a.ekle(kPalet[static_cast<std::size_t>(a.m)]);
-    } else if (const int harf = klavyeharfi(tus); harf >= 0 && palette != 0 && a.n < length) {
-      cursor(0);
-      a.ekle(static_cast<char>(harf));
+      harfekle(a, static_cast<char>(harf));
     } else if (tus == key::kEsc) {
       return -1;
     } else if (tus == key::kEnter) {
@@ -141,10 +139,8 @@ int cumleal(int palette, char* buffer, int x, int y, int length) {
       while (son >= 0 && buffer[son] == ' ') --son;
       buffer[son + 1] = '\0';
       return 1;
-    } else if (tus == key::kF1 && palette != 0) {
-      a.isaretkoy(a.m == 0 ? kPaletSonIndis : a.m - 2);
-    } else if (tus == key::kF3 && palette != 0) {
-      a.isaretkoy(a.m == kPaletSonIndis ? 0 : a.m + 2);
+    } else if ((tus == key::kF1 || tus == key::kF3) && palette != 0) {
+      isaretoynat(tus, x + 1, y + 4, a.m);
     } else if (tus == key::kLeft && a.p > 0) {
       --a.p;
     } else if (tus == key::kRight && a.p < a.n) {

@@ -31,6 +31,30 @@ void sagakaydir(char* buffer, int k);    // make room at k (the last byte drops)
 int harfvarmi(const char* p);            // 1 if a non-blank character follows
 void cumleyaz(int y, const char* buffer, int x, int k);  // redraw from index k at column x
 
+// A field being edited: `length` cells of `buffer` drawn from column x of
+// row y, as the line editor and the answer grid keep it.
+struct alan {
+  char* buffer;
+  int x, y, length;
+  int p = 0;  // cursor index
+  int n = 0;  // characters entered
+  int m = 0;  // palette marker index
+};
+// Adds ch at the cursor: inserted (the rest moves right) when a non-blank
+// character follows, written over the blank otherwise; the cursor and the
+// count move on. False, and nothing changes, when a character follows and
+// the last cell is taken.
+bool harfekle(alan& a, char ch);
+// Removes the character at the cursor; the rest moves left.
+void harfsil(alan& a);
+// The letter a key brings beside the typed ones: the marked palette letter
+// on F2 (marker index m into `palet`), a letter typed straight from the
+// keyboard (klavyeharfi); -1 for any other key.
+int paletharfi(std::uint16_t tus, std::string_view palet, int m);
+// On F1 the palette marker moves one letter left, on F3 one right, wrapping
+// round; it stands under column x + m of row y.
+void isaretoynat(std::uint16_t tus, int x, int y, int& m);
+
 // Verb kinds returned by verbeal (and -1 for Esc).
 inline constexpr int kDonuslu = 'p';
 inline constexpr int kKisisiz = 'i';
