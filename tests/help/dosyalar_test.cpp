@@ -11,32 +11,19 @@
 
 #include "engine/cp437.h"
 #include "help/help.h"
+#include "support/satirlar.h"
 
 namespace help {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::satirlar;
 
 std::string oku(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();
   return o.str();
-}
-
-std::vector<std::string> satirlar(const std::string& metin) {
-  std::vector<std::string> s;
-  std::string satir;
-  for (char c : metin) {
-    if (c == '\n') {
-      s.push_back(satir);
-      satir.clear();
-    } else {
-      satir += c;
-    }
-  }
-  if (!satir.empty()) s.push_back(satir);
-  return s;
 }
 
 // The files the tutor ships: each within the room of the screen, in

@@ -10,6 +10,7 @@
 #include "support/ekran.h"
 #include "support/klasor.h"
 #include "support/makine.h"
+#include "support/satirlar.h"
 #include "toolkit/yardimci.h"
 
 namespace help {
@@ -17,23 +18,8 @@ namespace {
 
 namespace key = platform::key;
 using testsupport::metin;
+using testsupport::satirlar;
 using testsupport::sutun;
-
-// Splits the viewer's text into its lines, as the screen shows them.
-std::vector<std::string> satirlar(const std::string& metin) {
-  std::vector<std::string> s;
-  std::string satir;
-  for (char c : metin) {
-    if (c == '\n') {
-      s.push_back(satir);
-      satir.clear();
-    } else {
-      satir += c;
-    }
-  }
-  if (!satir.empty()) s.push_back(satir);
-  return s;
-}
 
 // The viewer runs in a folder of its own, holding only the files a test
 // writes there.

@@ -37,12 +37,7 @@ class Conjugaison : public testsupport::AnahtarliMakine {
   }
 
   // Tense title of a page (screen row 4), without its padding.
-  static std::string baslik(const platform::TextScreen& s) {
-    std::string t = metin(s, 4, 2, 79);
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-  }
+  static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 79); }
   // Forms of a page: the grid's cells, screen column 6 of rows 8, 10, ...
   static std::vector<std::string> formlar(const platform::TextScreen& s) {
     std::vector<std::string> f;

@@ -11,6 +11,7 @@
 #include "engine/zamanlar.h"
 #include "modes/modlar.h"
 #include "platform/keys.h"
+#include "support/beklenen.h"
 #include "support/ekran.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
@@ -20,18 +21,10 @@ namespace modes {
 namespace {
 
 namespace key = platform::key;
+using testsupport::beklenen;
 using testsupport::iceriyor;
 using testsupport::metin;
 using testsupport::sutun;
-
-engine::cekimtablo beklenen(const std::string& fiil, int t) {
-  std::string mastar = fiil;
-  const char tur = engine::fiilturubul(mastar);
-  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
-  engine::cekimtablo c;
-  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
-  return c;
-}
 
 class Exercices : public testsupport::AnahtarliMakine {
  protected:
@@ -76,12 +69,7 @@ class Exercices : public testsupport::AnahtarliMakine {
     return {console.waits().begin() + static_cast<long>(once), console.waits().end()};
   }
 
-  static std::string baslik(const platform::TextScreen& s) {
-    std::string t = metin(s, 4, 2, 79);
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-  }
+  static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 79); }
   static bool tusbekliyor(const platform::TextScreen& s) { return metin(s, 23, 77, 79) == "TUS"; }
   static int onplan(const platform::TextScreen& s, int x, int y) { return s.cell(x, y).attr & 0x0F; }
   int iyi() const {

@@ -10,6 +10,7 @@
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
 #include "platform/keys.h"
+#include "support/beklenen.h"
 #include "support/ekran.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
@@ -19,16 +20,8 @@ namespace modes {
 namespace {
 
 namespace key = platform::key;
+using testsupport::beklenen;
 using testsupport::metin;
-
-engine::cekimtablo tablo(const std::string& fiil, int t) {
-  std::string mastar = fiil;
-  const char tur = engine::fiilturubul(mastar);
-  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
-  engine::cekimtablo c;
-  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
-  return c;
-}
 
 std::vector<std::string> satirlar(const cevaptablo& a, int n) {
   std::vector<std::string> v;
@@ -44,9 +37,9 @@ class Izgara : public testsupport::Makine {
   void SetUp() override { toolkit::ekranyeni(); }
 
   // Runs the grid on the scripted keys.
-  int calistir(const engine::cekimtablo& beklenen) {
+  int calistir(const engine::cekimtablo& dogru) {
     bos(cevap, hata);
-    return tumfilal("parler", beklenen, cevap, 5, 6);
+    return tumfilal("parler", dogru, cevap, 5, 6);
   }
   // Types every expected row followed by Enter.
   void dogrular(const engine::cekimtablo& t) {
@@ -77,7 +70,7 @@ TEST(IzgaraBos, EmptiesRowsToTheirLastByteAndResetsTheFaults) {
 }
 
 TEST_F(Izgara, ParlerGeometryAndATableTypedRight) {
-  const auto t = tablo("parler", 1);
+  const auto t = beklenen("parler", 1);
   dogrular(t);
   EXPECT_EQ(calistir(t), 1);
   EXPECT_EQ(satirlar(cevap, 8), (std::vector<std::string>{"je parle", "tu parles", "il parle", "elle parle",
@@ -109,7 +102,7 @@ TEST_F(Izgara, ParlerGeometryAndATableTypedRight) {
 }
 
 TEST_F(Izgara, AOneRowTableEndsOnEnterOrOnAFillingKeystroke) {
-  const auto t = tablo("pleuvoir", 1);
+  const auto t = beklenen("pleuvoir", 1);
   ASSERT_EQ(engine::satirsayisi(t), 1);
   console.type("il pl");
   console.press(key::kEnter);
@@ -126,7 +119,7 @@ TEST_F(Izgara, AOneRowTableEndsOnEnterOrOnAFillingKeystroke) {
 }
 
 TEST_F(Izgara, UpAndDownWrapAndARowEnteredAgainKeepsItsText) {
-  const auto t = tablo("parler", 3);  // parle, parlons, parlez: width 7
+  const auto t = beklenen("parler", 3);  // parle, parlons, parlez: width 7
   console.press(key::kUp);             // wait 0: row 0 -> row 2
   console.type("ab");                  // waits 1, 2
   console.press({key::kF3, key::kDown});  // waits 3, 4: marker moved, row 2 -> row 0
@@ -158,7 +151,7 @@ TEST_F(Izgara, ARowWhoseOnlyLetterIsAtIndexZeroStartsOnIt) {
 }
 
 TEST_F(Izgara, ThePaletteWrapsAndF2IsRefusedInAFullRow) {
-  const auto t = tablo("parler", 3);  // width 7, palette at work-area column 18
+  const auto t = beklenen("parler", 3);  // width 7, palette at work-area column 18
   console.press({key::kF1, key::kF2});    // â
   console.press({key::kF3, key::kF2});    // é
   console.type("bcdef");                  // 7 entered: the row ends
@@ -176,7 +169,7 @@ TEST_F(Izgara, ThePaletteWrapsAndF2IsRefusedInAFullRow) {
 
 TEST_F(Izgara, LettersTypedStraightFromTheKeyboardGoInAsF2PutsThem) {
   using key::cp437_char;
-  const auto t = tablo("parler", 3);  // width 7
+  const auto t = beklenen("parler", 3);  // width 7
   console.type("c");
   console.press(cp437_char(138));  // è
   console.type("de");
@@ -192,7 +185,7 @@ TEST_F(Izgara, LettersTypedStraightFromTheKeyboardGoInAsF2PutsThem) {
 }
 
 TEST_F(Izgara, CursorKeysAndDeletionEditARow) {
-  const auto t = tablo("parler", 3);
+  const auto t = beklenen("parler", 3);
   console.type("pxrle");
   console.press({key::kLeft, key::kLeft, key::kLeft, key::kLeft, key::kDel});  // prle
   console.type("a");                                                          // parle
@@ -215,7 +208,7 @@ TEST_F(Izgara, AnEmptyExpectedTableEndsAtOnce) {
 }
 
 TEST(Karsilastir, ComparesExactBytesOverTheExpectedLength) {
-  const auto t = tablo("parler", 1);
+  const auto t = beklenen("parler", 1);
   cevaptablo a;
   hatalar h;
   bos(a, h);
@@ -227,7 +220,7 @@ TEST(Karsilastir, ComparesExactBytesOverTheExpectedLength) {
   EXPECT_EQ(std::vector<int>(h.begin(), h.end()), (std::vector<int>{-1, 7, 0, 0, -1, -1, 4, -1, 5}));
 
   // Accents compare as their code page 437 bytes.
-  const auto e = tablo(cp437::from_utf8("céder").text, 1);
+  const auto e = beklenen(cp437::from_utf8("céder").text, 1);
   bos(a, h);
   std::strcpy(a[0].data(), cp437::from_utf8("je cède").text.c_str());
   std::strcpy(a[1].data(), "tu cedes");

@@ -17,6 +17,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "support/beklenen.h"
 #include "support/ekran.h"
 #include "support/klasor.h"
 #include "support/makine.h"
@@ -27,19 +28,10 @@ namespace modes {
 namespace {
 
 namespace key = platform::key;
+using testsupport::beklenen;
 using testsupport::iceriyor;
 using testsupport::metin;
 using testsupport::sutun;
-
-// What a verb of the dictionary is expected to give in tense t.
-engine::cekimtablo beklenen(const std::string& girdi, int t) {
-  std::string mastar = girdi;
-  const char tur = engine::fiilturubul(mastar);
-  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
-  engine::cekimtablo c;
-  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
-  return c;
-}
 
 // Keys that answer one tense: row i typed right unless it is in `yanlis`
 // (then left empty). Accented letters come from the palette, whose marker
@@ -213,9 +205,7 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
     std::vector<std::string> basliklarim;
     for (const auto& s : bu) {
       if (iceriyor(s, "Vous Avez Eu")) break;
-      std::string t = metin(s, 4, 2, 79);
-      t.erase(0, t.find_first_not_of(' '));
-      t.erase(t.find_last_not_of(' ') + 1);
+      const std::string t = testsupport::kirpilmis(s, 4, 2, 79);
       if (!t.empty() && (basliklarim.empty() || basliklarim.back() != t)) basliklarim.push_back(t);
     }
     EXPECT_EQ(basliklarim, d.sayfalar) << d.fiil;

@@ -15,6 +15,14 @@ inline std::string metin(const platform::TextScreen& s, int y, int x1 = 1, int x
   return cp437::to_utf8(s.text(y, x1, x2));
 }
 
+// The same without the blanks around the text.
+inline std::string kirpilmis(const platform::TextScreen& s, int y, int x1 = 1, int x2 = platform::kScreenCols) {
+  std::string t = metin(s, y, x1, x2);
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
+}
+
 // The screen column where a UTF-8 text starts on row y, or 0.
 inline int sutun(const platform::TextScreen& s, int y, std::string_view utf8) {
   const std::string row = metin(s, y);

@@ -1,0 +1,22 @@
+// The forms the engine gives a verb in one tense: what the answer grid
+// expects the user to type.
+#pragma once
+
+#include <string>
+
+#include "engine/fiil.h"
+#include "engine/zamanlar.h"
+
+namespace testsupport {
+
+// `fiil` as typed (a pronominal "se " or "s'" is taken off); t is 1..12.
+inline engine::cekimtablo beklenen(const std::string& fiil, int t) {
+  std::string mastar = fiil;
+  const char tur = engine::fiilturubul(mastar);
+  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
+  engine::cekimtablo c;
+  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
+  return c;
+}
+
+}  // namespace testsupport
