@@ -23,13 +23,18 @@ back_to_main() {
   tm send-keys -t e2e "${1:-Space}"
   wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
 }
+# enter_verb N TITLE ROW VERB: item N of "Verbes", its title on row 3 and
+# its prompt on row ROW, then the verb typed and Enter.
+enter_verb() {
+  verbes "$1"
+  wait_for "$2" 3
+  wait_for 'Ecrivez Le Verbe' "$3"
+  tm send-keys -t e2e -l "$4"
+  tm send-keys -t e2e Enter
+}
 # search VERB ANSWER: "Chercher" the verb and wait for the answer box.
 search() {
-  verbes 2
-  wait_for 'CHERCHER UN VERBE' 3
-  wait_for 'Ecrivez Le Verbe' 6
-  tm send-keys -t e2e -l "$1"
-  tm send-keys -t e2e Enter
+  enter_verb 2 'CHERCHER UN VERBE' 6 "$1"
   wait_for "$2" 18
   back_to_main
 }
@@ -47,11 +52,7 @@ search aller ' Oui, Je Connais Ce Verbe ! '
 search zozoter ' Non, Je Ne Connais Pas Ce Verbe ! '
 
 # Ajouter zozoter: the file changes, no message, the key prompt.
-verbes 3
-wait_for 'AJOUTER UN VERBE' 3
-wait_for 'Ecrivez Le Verbe' 5
-tm send-keys -t e2e -l zozoter
-tm send-keys -t e2e Enter
+enter_verb 3 'AJOUTER UN VERBE' 5 zozoter
 wait_for 'TUS' 23 77
 [[ $(stat -c %s "$work/cekim.dat") == $((20 * count + 20)) ]] || fail "zozoter not added"
 [[ -e $work/cekimgec.dat ]] && fail "cekimgec.dat left behind"
@@ -59,11 +60,7 @@ back_to_main
 search zozoter ' Oui, Je Connais Ce Verbe ! '
 
 # Effacer zozoter: the file is the shipped one again, byte for byte.
-verbes 4
-wait_for 'EFFACER UN VERBE' 3
-wait_for 'Ecrivez Le Verbe' 6
-tm send-keys -t e2e -l zozoter
-tm send-keys -t e2e Enter
+enter_verb 4 'EFFACER UN VERBE' 6 zozoter
 wait_for 'TUS' 23 77
 cmp -s "$shipped" "$work/cekim.dat" || fail "cekim.dat differs from the shipped file"
 back_to_main

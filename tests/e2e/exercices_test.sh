@@ -23,21 +23,25 @@ wait_for 'PRESENT' 4
 wait_for '       parler       ' 7 60
 wait_for "é è ê ' ô û î ï ç â" 16 25
 
+# type_rows FORM...: the rows of a grid, Enter after each but the last,
+# which fills its row and so ends the grid.
+type_rows() {
+  local form
+  for form in "${@:1:$# - 1}"; do
+    tm send-keys -t e2e -l "$form"
+    tm send-keys -t e2e Enter
+  done
+  tm send-keys -t e2e -l "${!#}"
+}
+
 # The présent typed right; "elles parlent" fills its row and ends the grid.
-for form in 'je parle' 'tu parles' 'il parle' 'elle parle' 'nous parlons' 'vous parlez' 'ils parlent'; do
-  tm send-keys -t e2e -l "$form"
-  tm send-keys -t e2e Enter
-done
-tm send-keys -t e2e -l 'elles parlent'
+type_rows 'je parle' 'tu parles' 'il parle' 'elle parle' 'nous parlons' 'vous parlez' 'ils parlent' 'elles parlent'
 wait_for 'IMPARFAIT' 4
 wait_for ' seviyordum, severdim ' 5
 
 # The imparfait with two wrong rows.
-for form in 'je parlais' 'tu parlait' 'il parlait' 'elle parlait' 'nous parlons' 'vous parliez' 'ils parlaient'; do
-  tm send-keys -t e2e -l "$form"
-  tm send-keys -t e2e Enter
-done
-tm send-keys -t e2e -l 'elles parlaient'
+type_rows 'je parlais' 'tu parlait' 'il parlait' 'elle parlait' 'nous parlons' 'vous parliez' 'ils parlaient' \
+  'elles parlaient'
 wait_for "C'est Faux !" 8 61
 wait_for 'Vous avez fait 2 fautes' 9 57
 wait_for 'TUS' 23 77

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "support/beklenen.h"
 #include "support/ekran.h"
+#include "support/klavye.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
@@ -28,28 +29,15 @@ using testsupport::sutun;
 
 class Exercices : public testsupport::AnahtarliMakine {
  protected:
-  // Scripts the rows of a table as a user types them: accented letters with
-  // the palette (the marker starts under é in every row), Enter after a row
-  // shorter than the grid or ending with a palette letter.
+  // Scripts the rows of a table as a user types them; `yanlis` puts other
+  // texts in some rows.
   void yaz(const engine::cekimtablo& t, std::initializer_list<std::pair<int, const char*>> yanlis = {}) {
     const int w = engine::enuzunsatir(t);
     for (int i = 0; i < engine::satirsayisi(t); ++i) {
       std::string satir = t[static_cast<std::size_t>(i)].data();
       for (const auto& [r, metin] : yanlis)
         if (r == i) satir = metin;
-      int m = 0;
-      for (char c : satir) {
-        const auto at = toolkit::kPalet.find(c);
-        if (static_cast<unsigned char>(c) < 128) {
-          console.type(std::string(1, c));
-          continue;
-        }
-        for (; m != static_cast<int>(at); m = (m + 2) % 20) console.press(key::kF3);
-        console.press(key::kF2);
-      }
-      // A palette letter never ends the row by itself.
-      if (static_cast<int>(satir.size()) < w || static_cast<unsigned char>(satir.back()) >= 128)
-        console.press(key::kEnter);
+      testsupport::satiryaz(console, satir, w);
     }
   }
 

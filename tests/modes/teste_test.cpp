@@ -20,6 +20,7 @@
 #include "support/beklenen.h"
 #include "support/ekran.h"
 #include "support/klasor.h"
+#include "support/klavye.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
@@ -34,28 +35,13 @@ using testsupport::metin;
 using testsupport::sutun;
 
 // Keys that answer one tense: row i typed right unless it is in `yanlis`
-// (then left empty). Accented letters come from the palette, whose marker
-// starts under é on every row.
+// (then left empty).
 template <class Konsol>
 void cevapla(Konsol& k, const engine::cekimtablo& c, std::set<int> yanlis = {}) {
   const int w = engine::enuzunsatir(c);
   for (int i = 0; i < engine::satirsayisi(c); ++i) {
     const std::string form = yanlis.count(i) ? "" : c[static_cast<std::size_t>(i)].data();
-    int m = 0;
-    bool paletle = false;
-    for (char ch : form) {
-      const auto b = static_cast<unsigned char>(ch);
-      paletle = b > 126;
-      if (!paletle) {
-        k.press(key::ascii(ch));
-        continue;
-      }
-      const int harf = static_cast<int>(toolkit::kPalet.find(ch)) / 2;
-      for (; m != harf; m = (m + 1) % 10) k.press(key::kF3);
-      k.press(key::kF2);
-    }
-    // A typed letter that fills the field ends the row; a palette letter does not.
-    if (static_cast<int>(form.size()) < w || paletle) k.press(key::kEnter);
+    testsupport::satiryaz(k, form, w);
   }
 }
 
