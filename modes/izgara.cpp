@@ -64,12 +64,8 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
   if (g.n == 0) return 1;
   if (tumfilal1(g, answers) == -1) return -1;
   // Each answer becomes the typed text alone.
-  for (int i = 0; i < g.n; ++i) {
-    char* row = answers[static_cast<std::size_t>(i)].data();
-    int son = std::min(g.w, kSatirBoyu - 1) - 1;
-    while (son >= 0 && row[son] == ' ') --son;
-    row[son + 1] = '\0';
-  }
+  for (int i = 0; i < g.n; ++i)
+    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::min(g.w, kSatirBoyu - 1));
   return 1;
 }
 

@@ -47,6 +47,12 @@ void cumleyaz(int y, const char* buffer, int x, int k) {
   cputs(buffer + k);
 }
 
+void sagkirp(char* buffer, int length) {
+  int son = length - 1;
+  while (son >= 0 && buffer[son] == ' ') --son;
+  buffer[son + 1] = '\0';
+}
+
 bool harfekle(alan& a, char ch) {
   if (harfvarmi(a.buffer + a.p)) {
     if (a.buffer[a.length - 1] != ' ') return false;  // full up to its last cell
@@ -135,9 +141,7 @@ int cumleal(int palette, char* buffer, int x, int y, int length) {
     } else if (tus == key::kEsc) {
       return -1;
     } else if (tus == key::kEnter) {
-      int son = length - 1;
-      while (son >= 0 && buffer[son] == ' ') --son;
-      buffer[son + 1] = '\0';
+      sagkirp(buffer, length);
       return 1;
     } else if ((tus == key::kF1 || tus == key::kF3) && palette != 0) {
       isaretoynat(tus, x + 1, y + 4, a.m);

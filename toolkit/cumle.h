@@ -30,6 +30,7 @@ void gerial(char* buffer, int k);        // remove the character at k
 void sagakaydir(char* buffer, int k);    // make room at k (the last byte drops)
 int harfvarmi(const char* p);            // 1 if a non-blank character follows
 void cumleyaz(int y, const char* buffer, int x, int k);  // redraw from index k at column x
+void sagkirp(char* buffer, int length);  // end the text after the last non-blank of `length` cells
 
 // A field being edited: `length` cells of `buffer` drawn from column x of
 // row y, as the line editor and the answer grid keep it.
