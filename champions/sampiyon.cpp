@@ -1,8 +1,6 @@
 #include "champions/sampiyon.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dosya.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
 
@@ -45,70 +44,21 @@ int diskhatasi() {
   return toolkit::tusbekle();
 }
 
-bool hepsiniyaz(int fd, const std::uint8_t* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t k = ::write(fd, p, n);
-    if (k < 0 && errno == EINTR) continue;
-    if (k <= 0) return false;
-    p += k;
-    n -= static_cast<std::size_t>(k);
-  }
-  return true;
-}
-
-// An exclusive lock on the working folder from reading the table to writing
-// it back, so that two tutors in the same folder keep each other's results.
-// Never held while a key is awaited.
-class kilit {
- public:
-  kilit() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~kilit() {
-    if (fd_ >= 0) ::close(fd_);  // closing gives the lock back
-  }
-  kilit(const kilit&) = delete;
-  kilit& operator=(const kilit&) = delete;
-
- private:
-  int fd_;
-};
-
 // Writes the whole table to champs.dat; false (the old file untouched) when
 // any step fails.
-bool diskeyaz(const sampiyontablo& t) {
+bool diskeyaz(const sampiyontablo& t, int klasor) {
   const auto bayt = kodla(t);
-  struct stat st {};
-  const bool vardi = ::stat(kDosya, &st) == 0;
-  ::unlink(kGecici);  // a leftover of a crash, never followed if it is a link
-  const int fd = ::open(kGecici, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  if (vardi) ::fchmod(fd, st.st_mode & 0777);  // the user's permissions stay
-  bool iyi = hepsiniyaz(fd, bayt.data(), bayt.size()) && ::fsync(fd) == 0;
-  iyi = ::close(fd) == 0 && iyi;
-  if (iyi) iyi = ::rename(kGecici, kDosya) == 0;
-  if (!iyi) {
-    ::unlink(kGecici);
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  const int klasor = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (klasor >= 0) {
-    ::fsync(klasor);
-    ::close(klasor);
-  }
-  return true;
+  return platform::yerinekoy(kDosya, kGecici,
+                             {reinterpret_cast<const char*>(bayt.data()), bayt.size()}, klasor);
 }
 
 // Reads the table, under the lock; a missing file is first created with the
 // defaults. False when the file cannot be read whole.
-bool dosyaoku(sampiyontablo& t) {
+bool dosyaoku(sampiyontablo& t, int klasor) {
   int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
   // Only a file that is not there gets the defaults: one that exists but
   // cannot be read is the user's and stays as it is.
-  if (fd < 0 && errno == ENOENT && diskeyaz(varsayilan())) fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT && diskeyaz(varsayilan(), klasor)) fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::array<std::uint8_t, kDosyaBoyu> bayt{};
   std::size_t n = 0;
@@ -129,8 +79,8 @@ bool dosyaoku(sampiyontablo& t) {
 bool tabloyuoku(sampiyontablo& t, int& tus) {
   bool iyi = false;
   {
-    kilit k;
-    iyi = dosyaoku(t);
+    const platform::klasorkilidi kilit;
+    iyi = dosyaoku(t, kilit.fd());
   }
   if (!iyi) tus = diskhatasi();
   return iyi;
@@ -240,9 +190,9 @@ int sampiyonmu(long score) {
 void sampiyonayaz(const char* name, long score, int rating) {
   bool iyi = true;
   {
-    kilit k;
+    const platform::klasorkilidi kilit;
     sampiyontablo t;
-    if (!dosyaoku(t)) {
+    if (!dosyaoku(t, kilit.fd())) {
       iyi = false;
     } else {
       const std::int16_t puan = kirp(score);
@@ -255,7 +205,7 @@ void sampiyonayaz(const char* name, long score, int rating) {
       adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
       yeni.puan = puan;
       yeni.binde = kirp(rating);
-      iyi = diskeyaz(t);
+      iyi = diskeyaz(t, kilit.fd());
     }
   }
   if (!iyi) diskhatasi();
@@ -264,8 +214,8 @@ void sampiyonayaz(const char* name, long score, int rating) {
 void sampiyonsifirla() {
   bool iyi = false;
   {
-    kilit k;
-    iyi = diskeyaz(varsayilan());
+    const platform::klasorkilidi kilit;
+    iyi = diskeyaz(varsayilan(), kilit.fd());
   }
   if (!iyi) diskhatasi();
 }

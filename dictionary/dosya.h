@@ -1,12 +1,7 @@
 // Rewriting cekim.dat without ever losing it: the new dictionary is written
-// to cekimgec.dat, flushed, and renamed over cekim.dat in one step, under an
-// exclusive lock on the working folder so that two tutors in the same folder
-// keep each other's changes.
+// to cekimgec.dat and put in its place in one step (platform/dosya.h), under
+// the lock on the working folder, from the dictionary as it stands then.
 #pragma once
-
-#include <cstddef>
-
-#include <sys/types.h>
 
 namespace dictionary {
 
@@ -14,19 +9,6 @@ inline constexpr const char* kDosya = "cekim.dat";
 inline constexpr const char* kGeciciDosya = "cekimgec.dat";
 // Records the dictionary screens work with (add and delete refuse above).
 inline constexpr int kEnCokKayit = 500;
-
-// The file steps of the rewrite. Tests replace them to make each step fail.
-struct dosyaislemleri {
-  int (*olustur)(const char* ad, int kip);                      // create a new file, write only
-  ssize_t (*yaz)(int fd, const void* veri, std::size_t boy);
-  int (*esitle)(int fd);                                          // fsync
-  int (*kapat)(int fd);
-  int (*adlandir)(const char* eski, const char* yeni);            // rename
-};
-// The real steps (open, write, fsync, close, rename).
-dosyaislemleri gercekislemler();
-// The steps in use.
-extern dosyaislemleri dosya;
 
 enum class sonuc {
   tamam,        // rewritten

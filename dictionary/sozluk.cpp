@@ -8,11 +8,11 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "dictionary/dosya.h"
+#include "platform/dosya.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
 
@@ -60,34 +60,9 @@ void yokmesaji(int x, int y) {
 
 // --- the rewrite -------------------------------------------------------------
 
-int gercekolustur(const char* ad, int kip) {
-  return ::open(ad, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(kip));
-}
-
-// The lock on the working folder: held from reading the dictionary to the
-// rename, so that a second tutor rewrites from the file the first one left.
-class kilit {
- public:
-  kilit() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
-  }
-  ~kilit() {
-    if (fd_ >= 0) ::close(fd_);  // closing gives the lock back
-  }
-  kilit(const kilit&) = delete;
-  kilit& operator=(const kilit&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The whole dictionary as records; false when cekim.dat cannot be opened
 // (`acilamadi`) or read. Trailing bytes short of a record are left out.
-bool hepsinioku(std::string& kayitlar, mode_t& kip, bool& acilamadi) {
+bool hepsinioku(std::string& kayitlar, bool& acilamadi) {
   acilamadi = false;
   const int fd = dosyaac();
   if (fd < 0) {
@@ -97,7 +72,6 @@ bool hepsinioku(std::string& kayitlar, mode_t& kip, bool& acilamadi) {
   struct stat st {};
   bool iyi = ::fstat(fd, &st) == 0;
   if (iyi) {
-    kip = st.st_mode & 0777;
     // One record past the limit is enough to refuse a change; a foreign file
     // of any size is never taken into memory.
     const auto kayit = std::min<off_t>(st.st_size / static_cast<off_t>(kBoy), kEnCokKayit + 1);
@@ -106,38 +80,6 @@ bool hepsinioku(std::string& kayitlar, mode_t& kip, bool& acilamadi) {
   }
   ::close(fd);
   return iyi;
-}
-
-bool tamyaz(int fd, const std::string& veri) {
-  const char* p = veri.data();
-  std::size_t kalan = veri.size();
-  while (kalan > 0) {
-    const ssize_t r = dosya.yaz(fd, p, kalan);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    kalan -= static_cast<std::size_t>(r);
-  }
-  return true;
-}
-
-// Writes `kayitlar` as the new cekim.dat. On failure cekimgec.dat is removed
-// and cekim.dat is the old file (or, when only the folder sync failed, the
-// new one already in place).
-sonuc degistir(const std::string& kayitlar, mode_t kip, int klasor) {
-  // A leftover (or a link planted under its name) is removed, never written through.
-  if (::unlink(kGeciciDosya) != 0 && errno != ENOENT) return sonuc::diskhatasi;
-  const int fd = dosya.olustur(kGeciciDosya, static_cast<int>(kip));
-  if (fd < 0) return sonuc::diskhatasi;
-  bool iyi = tamyaz(fd, kayitlar) && dosya.esitle(fd) == 0;
-  iyi = dosya.kapat(fd) == 0 && iyi;
-  if (!iyi || dosya.adlandir(kGeciciDosya, kDosya) != 0) {
-    ::unlink(kGeciciDosya);
-    return sonuc::diskhatasi;
-  }
-  // The rename itself must reach the disk before the change counts as made.
-  if (dosya.esitle(klasor) != 0) return sonuc::diskhatasi;
-  return sonuc::tamam;
 }
 
 // Index of `text` in the records or, with `bulundu` false, its sorted place.
@@ -161,24 +103,18 @@ std::size_t yeri(const std::string& kayitlar, std::string_view text, bool& bulun
 // Reads the dictionary under the lock and lets `islem` change it.
 template <class Islem>
 sonuc yenidenyaz(Islem islem) {
-  kilit k;
-  if (k.fd() < 0) return sonuc::diskhatasi;  // neither lock nor folder sync possible
+  const platform::klasorkilidi kilit;
+  if (kilit.fd() < 0) return sonuc::diskhatasi;  // neither lock nor folder sync possible
   std::string kayitlar;
-  mode_t kip = 0644;
   bool acilamadi = false;
-  if (!hepsinioku(kayitlar, kip, acilamadi)) return acilamadi ? sonuc::dosyayok : sonuc::diskhatasi;
+  if (!hepsinioku(kayitlar, acilamadi)) return acilamadi ? sonuc::dosyayok : sonuc::diskhatasi;
   const sonuc s = islem(kayitlar);
   if (s != sonuc::tamam) return s;
-  return degistir(kayitlar, kip, k.fd());
+  return platform::yerinekoy(kDosya, kGeciciDosya, kayitlar, kilit.fd()) ? sonuc::tamam
+                                                                          : sonuc::diskhatasi;
 }
 
 }  // namespace
-
-dosyaislemleri gercekislemler() {
-  return {gercekolustur, ::write, ::fsync, ::close, ::rename};
-}
-
-dosyaislemleri dosya = gercekislemler();
 
 sonuc ekle(const char* text) {
   const std::string_view t(text);

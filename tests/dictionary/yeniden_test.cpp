@@ -15,6 +15,7 @@
 #include "dictionary/klasor.h"
 #include "dictionary/sozluk.h"
 #include "engine/cp437.h"
+#include "platform/dosya.h"
 #include "platform/keys.h"
 #include "support/ekran.h"
 
@@ -42,7 +43,7 @@ bool simdi(adim a) {
 
 int sahteolustur(const char* ad, int kip) {
   if (simdi(adim::olustur)) return errno = ENOSPC, -1;
-  return gercekislemler().olustur(ad, kip);
+  return platform::gercekislemler().olustur(ad, kip);
 }
 ssize_t sahteyaz(int fd, const void* veri, std::size_t boy) {
   if (simdi(adim::yaz)) return errno = ENOSPC, -1;
@@ -75,10 +76,10 @@ class Yeniden : public Klasor {
  protected:
   void SetUp() override {
     Klasor::SetUp();
-    dosya = {sahteolustur, sahteyaz, sahteesitle, sahtekapat, sahteadlandir};
+    platform::dosya = {sahteolustur, sahteyaz, sahteesitle, sahtekapat, sahteadlandir};
   }
   void TearDown() override {
-    dosya = gercekislemler();
+    platform::dosya = platform::gercekislemler();
     g_ariza = nullptr;
     Klasor::TearDown();
   }
