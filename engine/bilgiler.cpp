@@ -30,11 +30,12 @@ constexpr auto kEkler = [] {
   std::size_t n = 0;
   for (const kural& k : kurallar) {
     if (k.kelime[0] == '*') break;
+    if (k.model < 0 || k.model >= kModelSayisi) throw "a rule names a model the table does not hold";
     const std::string_view metin = kuraleki(k);
     const std::size_t kuyruk = std::min<std::size_t>(metin.size(), 3);
     e[n++] = ek{metin, k.model, static_cast<std::uint8_t>(kuyruk), paketle(metin, kuyruk)};
   }
-  if (n != kKuralSayisi) throw "the rule table must hold 111 rules before its end record";
+  if (n != kKuralSayisi) throw "the rule table must hold kKuralSayisi rules before its end record";
   return e;
 }();
 
