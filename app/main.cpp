@@ -1,5 +1,6 @@
 // Entry point: takes over the terminal, runs the program and gives the
 // terminal back however the run ends ("Quitter", end of input, an error).
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
               "Les fichiers cekim.dat, champs.dat et *.hlp sont lus dans le dossier courant.");
     return 0;
   }
+  // Past a file-size limit a write must fail (and be told on screen), not
+  // kill the tutor in the middle of rewriting a file.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::use_utf8_locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     report("l'entree et la sortie doivent etre un terminal");

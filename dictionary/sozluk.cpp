@@ -1,10 +1,259 @@
 #include "dictionary/sozluk.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dictionary/dosya.h"
+#include "platform/machine.h"
+#include "toolkit/yardimci.h"
+
 namespace dictionary {
 
-void voir() {}
-void chercher() {}
-void ajouter() {}
-void effacer() {}
+using platform::cputs;
+using platform::gotoxy;
+
+namespace {
+
+constexpr std::size_t kBoy = kKayitBoyu;
+constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
+
+// The text of a record: up to its terminator, never past the record.
+std::string_view kayitmetni(const char* kayit) { return {kayit, strnlen(kayit, kBoy)}; }
+
+// Byte order of the file: unsigned, a prefix before the longer text.
+int karsilastir(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  const int c = std::memcmp(a.data(), b.data(), n);
+  if (c != 0) return c;
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+int dosyaac() { return ::open(kDosya, O_RDONLY | O_CLOEXEC); }
+
+// Reads `boy` bytes at `konum`; false on a short read or an error.
+bool tamoku(int fd, char* hedef, std::size_t boy, off_t konum) {
+  while (boy > 0) {
+    const ssize_t r = ::pread(fd, hedef, boy, konum);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    hedef += r;
+    boy -= static_cast<std::size_t>(r);
+    konum += r;
+  }
+  return true;
+}
+
+void yokmesaji(int x, int y) {
+  gotoxy(x, y);
+  cputs(kYokMesaji);
+  toolkit::tusbekle();
+}
+
+// --- the rewrite -------------------------------------------------------------
+
+int gercekolustur(const char* ad, int kip) {
+  return ::open(ad, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(kip));
+}
+
+// The lock on the working folder: held from reading the dictionary to the
+// rename, so that a second tutor rewrites from the file the first one left.
+class kilit {
+ public:
+  kilit() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~kilit() {
+    if (fd_ >= 0) ::close(fd_);  // closing gives the lock back
+  }
+  kilit(const kilit&) = delete;
+  kilit& operator=(const kilit&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole dictionary as records; false when cekim.dat cannot be opened
+// (`acilamadi`) or read. Trailing bytes short of a record are left out.
+bool hepsinioku(std::string& kayitlar, mode_t& kip, bool& acilamadi) {
+  acilamadi = false;
+  const int fd = dosyaac();
+  if (fd < 0) {
+    acilamadi = true;
+    return false;
+  }
+  struct stat st {};
+  bool iyi = ::fstat(fd, &st) == 0;
+  if (iyi) {
+    kip = st.st_mode & 0777;
+    kayitlar.assign(static_cast<std::size_t>(st.st_size) / kBoy * kBoy, '\0');
+    iyi = tamoku(fd, kayitlar.data(), kayitlar.size(), 0);
+  }
+  ::close(fd);
+  return iyi;
+}
+
+bool tamyaz(int fd, const std::string& veri) {
+  const char* p = veri.data();
+  std::size_t kalan = veri.size();
+  while (kalan > 0) {
+    const ssize_t r = dosya.yaz(fd, p, kalan);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    kalan -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+// Writes `kayitlar` as the new cekim.dat. On failure cekimgec.dat is removed
+// and cekim.dat is the old file (or, when only the folder sync failed, the
+// new one already in place).
+sonuc degistir(const std::string& kayitlar, mode_t kip, int klasor) {
+  const int fd = dosya.olustur(kGeciciDosya, static_cast<int>(kip));
+  if (fd < 0) return sonuc::diskhatasi;
+  bool iyi = tamyaz(fd, kayitlar) && dosya.esitle(fd) == 0;
+  iyi = dosya.kapat(fd) == 0 && iyi;
+  if (!iyi || dosya.adlandir(kGeciciDosya, kDosya) != 0) {
+    ::unlink(kGeciciDosya);
+    return sonuc::diskhatasi;
+  }
+  // The rename itself must reach the disk before the change counts as made.
+  if (klasor < 0 || dosya.esitle(klasor) != 0) return sonuc::diskhatasi;
+  return sonuc::tamam;
+}
+
+// Index of `text` in the records or, with `bulundu` false, its sorted place.
+std::size_t yeri(const std::string& kayitlar, std::string_view text, bool& bulundu) {
+  std::size_t lo = 0;
+  std::size_t hi = kayitlar.size() / kBoy;
+  bulundu = false;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const int c = karsilastir(text, kayitmetni(kayitlar.data() + mid * kBoy));
+    if (c == 0) {
+      bulundu = true;
+      return mid;
+    }
+    if (c < 0) hi = mid;
+    else lo = mid + 1;
+  }
+  return lo;
+}
+
+// Reads the dictionary under the lock and lets `islem` change it.
+template <class Islem>
+sonuc yenidenyaz(Islem islem) {
+  kilit k;
+  std::string kayitlar;
+  mode_t kip = 0644;
+  bool acilamadi = false;
+  if (!hepsinioku(kayitlar, kip, acilamadi)) return acilamadi ? sonuc::dosyayok : sonuc::diskhatasi;
+  const sonuc s = islem(kayitlar);
+  if (s != sonuc::tamam) return s;
+  return degistir(kayitlar, kip, k.fd());
+}
+
+}  // namespace
+
+dosyaislemleri gercekislemler() {
+  return {gercekolustur, ::write, ::fsync, ::close, ::rename};
+}
+
+dosyaislemleri dosya = gercekislemler();
+
+sonuc ekle(const char* text) {
+  const std::string_view t(text);
+  if (t.size() >= kBoy) return sonuc::diskhatasi;  // the screens refuse it first
+  return yenidenyaz([&](std::string& kayitlar) {
+    if (kayitlar.size() / kBoy >= static_cast<std::size_t>(kEnCokKayit)) return sonuc::dolu;
+    bool bulundu = false;
+    const std::size_t p = yeri(kayitlar, t, bulundu);
+    if (bulundu) return sonuc::zatenvar;
+    std::string kayit(kBoy, '\0');
+    kayit.replace(0, t.size(), t);
+    kayitlar.insert(p * kBoy, kayit);
+    return sonuc::tamam;
+  });
+}
+
+sonuc sil(const char* text) {
+  const std::string_view t(text);
+  return yenidenyaz([&](std::string& kayitlar) {
+    if (kayitlar.size() / kBoy > static_cast<std::size_t>(kEnCokKayit)) return sonuc::dolu;
+    bool bulundu = false;
+    const std::size_t k = yeri(kayitlar, t, bulundu);
+    if (!bulundu) return sonuc::bulunamadi;
+    kayitlar.erase(k * kBoy, kBoy);
+    return sonuc::tamam;
+  });
+}
+
+// --- access --------------------------------------------------------------------
+
+int verbesayisi() {
+  const int fd = dosyaac();
+  if (fd < 0) {
+    yokmesaji(16, 9);
+    return 1;
+  }
+  struct stat st {};
+  const bool iyi = ::fstat(fd, &st) == 0;
+  ::close(fd);
+  if (!iyi) return 0;
+  const off_t n = st.st_size / static_cast<off_t>(kBoy);
+  // A count beyond int only comes from a foreign file; the screens refuse
+  // to change a dictionary that large anyway.
+  return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(n);
+}
+
+int oku(int index, char* buffer) {
+  const int fd = dosyaac();
+  if (fd < 0) {
+    yokmesaji(16, 9);
+    return 1;
+  }
+  const int n = verbesayisi();
+  char kayit[kBoy];
+  if (index < 0 || index >= n ||
+      !tamoku(fd, kayit, kBoy, static_cast<off_t>(index) * static_cast<off_t>(kBoy))) {
+    // Written at the cursor through the screen, then a line break.
+    platform::TextScreen& ekran = platform::screen();
+    cputs("hata");
+    if (ekran.where_y() < ekran.window().height()) gotoxy(1, ekran.where_y() + 1);
+    ::close(fd);
+    return -2;
+  }
+  ::close(fd);
+  std::memcpy(buffer, kayit, kBoy);
+  return 0;
+}
+
+int ikiliara(const char* name, int count) {
+  const std::string_view aranan(name);
+  char kayit[kBoy] = {};
+  int lo = 0;
+  int hi = count - 1;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    oku(mid, kayit);
+    const int c = karsilastir(aranan, kayitmetni(kayit));
+    if (c < 0) hi = mid - 1;
+    else if (c > 0) lo = mid + 1;
+    else return mid;
+  }
+  return -2;
+}
 
 }  // namespace dictionary

@@ -1,0 +1,235 @@
+// The four screens of the menu "Verbes": list, search, add, delete.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "dictionary/dosya.h"
+#include "dictionary/sozluk.h"
+#include "engine/cp437.h"
+#include "platform/machine.h"
+#include "toolkit/cumle.h"
+#include "toolkit/yardimci.h"
+
+namespace dictionary {
+
+using namespace cp437::literals;
+using platform::cputs;
+using platform::gotoxy;
+
+namespace {
+
+constexpr int kBoy = kKayitBoyu;
+constexpr std::uint8_t kKutuRengi = 78;    // yellow on red
+constexpr std::uint8_t kFiilRengi = 112;   // black on light grey
+constexpr int kSutunBoyu = 9;              // verbs in a column of the list
+constexpr int kSayfaBoyu = 3 * kSutunBoyu;
+
+constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
+constexpr std::string_view kDiskMesaji = "Erreur Dans Le Disquette !";
+
+// An answer box on rows 15 to 17 from column x1 to x2, the text at (x1 + 1, 16)
+// in yellow on red; the frame in the attribute `cerceverengi`.
+void kutu(int x1, int x2, std::string_view text, std::uint8_t cerceverengi) {
+  const std::uint8_t eski = toolkit::eskirenk();
+  platform::textattr(cerceverengi);
+  toolkit::cerceve(x1, 15, x2, 17);
+  platform::textattr(kKutuRengi);
+  gotoxy(x1 + 1, 16);
+  cputs(text);
+  platform::textattr(eski);
+}
+
+// A refusal: its box, the bad sound, the key prompt.
+void ret(int x1, int x2, std::string_view text) {
+  kutu(x1, x2, text, toolkit::eskirenk());
+  toolkit::seskotu();
+  toolkit::tusbekle();
+}
+
+void mesaj(std::string_view text) {
+  gotoxy(20, 9);
+  cputs(text);
+  toolkit::tusbekle();
+}
+
+// --- the list --------------------------------------------------------------------
+
+// `adet` records from record `ilk` on, 20 bytes each; records the file no
+// longer holds stay empty. The file is open only while it is read.
+std::string kayitlarioku(long ilk, int adet) {
+  std::string kayitlar(static_cast<std::size_t>(adet) * kBoy, '\0');
+  const int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kayitlar;
+  std::size_t okunan = 0;
+  off_t konum = static_cast<off_t>(ilk) * kBoy;
+  while (okunan < kayitlar.size()) {
+    const ssize_t r = ::pread(fd, kayitlar.data() + okunan, kayitlar.size() - okunan, konum);
+    if (r <= 0) break;
+    okunan += static_cast<std::size_t>(r);
+    konum += r;
+  }
+  ::close(fd);
+  // A record cut short by the end of the file is not a record.
+  std::memset(kayitlar.data() + okunan / kBoy * kBoy, 0, kayitlar.size() - okunan / kBoy * kBoy);
+  return kayitlar;
+}
+
+// Rows 4 to 23 of the screen; the title bar stays.
+void sayfatemizle() {
+  platform::window(2, 4, 79, 23);
+  platform::clrscr();
+  toolkit::ekranyeni();
+}
+
+// Column position k: its grid and `adet` verbs of `kayitlar` from `ilk` on.
+void sutunciz(int k, const std::string& kayitlar, int ilk, int adet) {
+  const int x = 4 + 25 * k;
+  toolkit::fiilciz(x, 3, kSutunBoyu, 20);
+  const std::uint8_t eski = toolkit::eskirenk();
+  platform::textattr(kFiilRengi);
+  for (int j = 0; j < adet; ++j) {
+    const char* kayit = kayitlar.data() + static_cast<std::size_t>(ilk + j) * kBoy;
+    gotoxy(x, 3 + 2 * j);
+    cputs(std::string_view(kayit, strnlen(kayit, kBoy)));
+  }
+  platform::textattr(eski);
+}
+
+}  // namespace
+
+void voir() {
+  const int n = verbesayisi();
+  const std::uint8_t eski = toolkit::eskirenk();
+  toolkit::ekranyeni();
+  platform::clrscr();
+  toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
+  if (::access(kDosya, R_OK) != 0) {
+    gotoxy(9, 16);
+    cputs("Le Fichier CEKIM.DAT n'existe pas Dans Le Disquette!");
+    toolkit::tusbekle();
+    return;
+  }
+  const int sayfalar = n / kSayfaBoyu;
+  const int kalan = n % kSayfaBoyu;
+  long ilk = 0;
+  for (int s = 0; s < sayfalar; ++s, ilk += kSayfaBoyu) {
+    sayfatemizle();
+    const std::string kayitlar = kayitlarioku(ilk, kSayfaBoyu);
+    for (int k = 0; k < 3; ++k) sutunciz(k, kayitlar, k * kSutunBoyu, kSutunBoyu);
+    if (toolkit::tusbekle() == toolkit::kIptal) {
+      platform::textattr(eski);
+      return;
+    }
+  }
+  sayfatemizle();
+  const std::string kayitlar = kayitlarioku(ilk, kalan);
+  const int sutunlar = kalan / kSutunBoyu;
+  for (int k = 0; k < sutunlar; ++k) sutunciz(k, kayitlar, k * kSutunBoyu, kSutunBoyu);
+  sutunciz(sutunlar, kayitlar, sutunlar * kSutunBoyu, kalan % kSutunBoyu);
+  toolkit::tusbekle();
+  platform::textattr(eski);
+}
+
+void chercher() {
+  const std::uint8_t eski = toolkit::eskirenk();
+  toolkit::ekranyeni();
+  platform::clrscr();
+  toolkit::islevyaz("CHERCHER UN VERBE");
+  const int n = verbesayisi();
+  char fiil[21] = {};
+  if (toolkit::verbeal(fiil, 27, 6) == -1) return;
+  const bool bulundu = ikiliara(fiil, n) >= 0;
+  platform::textattr(kKutuRengi);
+  if (bulundu) {
+    kutu(23, 52, " Oui, Je Connais Ce Verbe ! ", kKutuRengi);
+    toolkit::sesiyi();
+  } else {
+    kutu(21, 57, " Non, Je Ne Connais Pas Ce Verbe ! ", kKutuRengi);
+    toolkit::seskotu();
+  }
+  toolkit::tusbekle();
+  platform::textattr(eski);
+}
+
+void ajouter() {
+  const int n = verbesayisi();
+  const std::uint8_t eski = toolkit::eskirenk();
+  toolkit::ekranyeni();
+  platform::clrscr();
+  toolkit::islevyaz("AJOUTER UN VERBE");
+  if (n > kEnCokKayit - 1) return;
+  char fiil[21] = {};
+  if (toolkit::verbeal(fiil, 27, 5) == -1) return;
+  const std::size_t boy = std::strlen(fiil);
+  if (boy == 0) return;  // nothing typed: nothing to add
+  if (boy >= static_cast<std::size_t>(kBoy)) {
+    // A record holds 19 characters; a verb cut short would be another word.
+    ret(21, 62, " Verbe Trop Long : 19 Lettres Au Plus ! "_cp);
+    platform::textattr(eski);
+    return;
+  }
+  // Already known? The same probes as the search; the place itself is taken
+  // again under the lock, from the file as it then stands.
+  if (ikiliara(fiil, n) >= 0) {
+    ret(21, 50, " Je Connais Déjà Ce Verbe ! "_cp);
+    platform::textattr(eski);
+    return;
+  }
+  switch (ekle(fiil)) {
+    case sonuc::tamam:
+      toolkit::sesiyi();
+      toolkit::tusbekle();
+      break;
+    case sonuc::zatenvar:  // added meanwhile by another tutor
+      ret(21, 50, " Je Connais Déjà Ce Verbe ! "_cp);
+      break;
+    case sonuc::dosyayok:
+      mesaj(kYokMesaji);
+      break;
+    case sonuc::diskhatasi:
+      mesaj(kDiskMesaji);
+      break;
+    case sonuc::bulunamadi:
+    case sonuc::dolu:
+      break;
+  }
+  platform::textattr(eski);
+}
+
+void effacer() {
+  const int n = verbesayisi();
+  const std::uint8_t eski = toolkit::eskirenk();
+  toolkit::ekranyeni();
+  platform::clrscr();
+  toolkit::islevyaz("EFFACER UN VERBE");
+  if (n > kEnCokKayit - 1) return;
+  char fiil[21] = {};
+  if (toolkit::verbeal(fiil, 27, 6) == -1) return;
+  const sonuc s = ikiliara(fiil, n) < 0 ? sonuc::bulunamadi : sil(fiil);
+  switch (s) {
+    case sonuc::tamam:
+      toolkit::sesiyi();
+      toolkit::tusbekle();
+      break;
+    case sonuc::bulunamadi:
+      ret(21, 52, " Je Ne Connais Pas Ce Verbe ! ");
+      break;
+    case sonuc::dosyayok:
+      platform::clrscr();
+      mesaj(kYokMesaji);
+      break;
+    case sonuc::diskhatasi:
+      platform::clrscr();
+      mesaj(kDiskMesaji);
+      break;
+    case sonuc::zatenvar:
+    case sonuc::dolu:
+      break;
+  }
+  platform::textattr(eski);
+}
+
+}  // namespace dictionary
