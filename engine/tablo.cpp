@@ -1,4 +1,4 @@
-// The model table: 111 records of 18 slots, one line each in the compact
+// The model table: records of 18 slots, one line each in the compact
 // notation read by modelsatiri.h. The lines are parsed by the compiler; a
 // malformed line stops the build.
 #include <array>

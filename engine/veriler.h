@@ -251,11 +251,27 @@ constexpr std::string_view kuraleki(const kural& k) {
 
 // --- être list -----------------------------------------------------------------
 
-inline constexpr std::array<std::string_view, 25> etreler = {
-    "advenir",   "aller",     "arriver",  "décéder"_cp, "échoir"_cp, "éclore"_cp, "entrer",
-    "intervenir", "monter",   "mourir",   "naître"_cp,  "partir",    "parvenir",  "passer",
-    "provenir",  "redevenir", "rentrer",  "repartir",   "rester",    "retourner", "revenir",
-    "sortir",    "survenir",  "tomber",   "venir"};
+inline constexpr std::array<std::string_view, 32> etreler = {
+    "advenir", "aller", "apparaître"_cp, "arriver", "décéder"_cp, "descendre", "devenir",
+    "échoir"_cp, "éclore"_cp, "entrer", "intervenir", "monter", "mourir", "naître"_cp, "partir",
+    "parvenir", "passer", "provenir", "redescendre", "redevenir", "remonter", "rentrer",
+    "repartir", "ressortir", "rester", "retomber", "retourner", "revenir", "sortir", "survenir",
+    "tomber", "venir",
+};
+
+// --- h aspiré -------------------------------------------------------------------
+
+// Verbs whose initial h blocks elision: je hais, je me hâte, se hisser. Every
+// other verb in h elides (j'habite, je m'habille).
+inline constexpr std::array<std::string_view, 52> haspireler = {
+    "habler", "hâbler"_cp, "hacher", "hachurer", "haler", "hâler"_cp, "haleter", "hancher",
+    "handicaper", "hannetonner", "hanter", "happer", "haranguer", "harasser", "harceler",
+    "harder", "harnacher", "harper", "harponner", "hasarder", "hâter"_cp, "haubaner", "hausser",
+    "haver", "haïr"_cp, "hennir", "hercher", "herscher", "herser", "hérisser"_cp,
+    "hérissonner"_cp, "heurter", "hiérarchiser"_cp, "hisser", "hocher", "hongrer", "hongroyer",
+    "honnir", "hoqueter", "hotter", "houblonner", "houer", "houpper", "hourder", "houspiller",
+    "housser", "houssiner", "hucher", "huer", "hululer", "hurler", "héler"_cp,
+};
 
 // --- endings -------------------------------------------------------------------
 
@@ -318,7 +334,7 @@ inline constexpr std::array<ekgrubu, 10> auxil = {{
 
 // --- model table -------------------------------------------------------------------
 
-// The 111 model records, parsed from their one-line notation (tablo.cpp).
+// The model records, parsed from their one-line notation (tablo.cpp).
 extern const std::array<tablo, kModelSayisi> tablolar;
 
 }  // namespace engine
