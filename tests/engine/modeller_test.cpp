@@ -80,7 +80,7 @@ const std::vector<ornek> kOrnekler = {
     {"vêtir", 25, "je vêts|nous vêtons|ils vêtent|je vêtais|je vêtirai|j'ai vêtu|que je vête|vêts|il vêtit"},
     {"ouvrir", 26, "j'ouvre|nous ouvrons|ils ouvrent|j'ouvrais|j'ouvrirai|j'ai ouvert|que j'ouvre|ouvre|il ouvrit"},
     {"accueillir", 27, "j'accueille|nous accueillons|ils accueillent|j'accueillais|j'accueillerai|j'ai accueilli|que j'accueille|accueille|il accueillit"},
-    {"faillir", 28, "-|-|-|-|-|j'ai failli|-|-|il faillit"},
+    {"faillir", 28, "-|-|-|-|je faillirai|j'ai failli|-|-|il faillit"},
     {"bouillir", 29, "je bous|nous bouillons|ils bouillent|je bouillais|je bouillirai|j'ai bouilli|que je bouille|bous|il bouillit"},
     {"endormir", 30, "j'endors|nous endormons|ils endorment|j'endormais|j'endormirai|j'ai endormi|que j'endorme|endors|il endormit"},
     {"parcourir", 31, "je parcours|nous parcourons|ils parcourent|je parcourais|je parcourrai|j'ai parcouru|que je parcoure|parcours|il parcourut"},
@@ -173,6 +173,17 @@ const std::vector<ornek> kOrnekler = {
     {"neiger", 118, "-|-|-|il neigeait|il neigera|il a neigé|qu'il neige|-|il neigea"},
     {"prévaloir", 119, "je prévaux|nous prévalons|ils prévalent|je prévalais|je prévaudrai|j'ai prévalu|que je prévale|prévaux|il prévalut"},
     {"liserer", 120, "je lisère|nous liserons|ils lisèrent|je liserais|je lisèrerai|j'ai liseré|que je lisère|lisère|il lisera"},
+    {"foutre", 121, "je fous|nous foutons|ils foutent|je foutais|je foutrai|j'ai foutu|que je foute|fous|il foutit"},
+    {"fiche", 122, "je fiche|nous fichons|ils fichent|je fichais|je ficherai|j'ai fichu|que je fiche|fiche|il ficha"},
+    {"ravoir", 123, "-|-|-|-|-|-|-|-|-"},
+    {"occire", 124, "-|-|-|-|-|j'ai occis|-|-|-"},
+    {"férir", 125, "-|-|-|-|-|j'ai féru|-|-|-"},
+    {"ensuivre", 126, "-|-|-|il ensuivait|il ensuivra|il a ensuivi|qu'il ensuive|-|il ensuivit"},
+    {"frire", 127, "je fris|-|-|-|je frirai|j'ai frit|-|fris|-"},
+    {"sourdre", 128, "-|-|-|il sourdait|il sourdra|-|qu'il sourde|-|-"},
+    {"seoir", 129, "-|-|-|il seyait|il siéra|-|qu'il siée|-|-"},
+    {"chaloir", 130, "-|-|-|il chalait|il chaudra|il a chalu|qu'il chaille|-|il chalut"},
+    {"amuïr", 131, "j'amuïs|nous amuïssons|ils amuïssent|j'amuïssais|j'amuïrai|j'ai amuï|que j'amuïsse|amuïs|il amuït"},
 };
 
 TEST(Modeller, EachModelOnAVerbOfItsOwn) {
