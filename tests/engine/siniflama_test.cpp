@@ -44,6 +44,24 @@ TEST(Numbul, NoRuleIsHiddenByAnEarlierOne) {
   EXPECT_STREQ(kurallar[kKuralSayisi].kelime, "***");
 }
 
+TEST(Numbul, SameAsAScanOfTheWholeTable) {
+  // numbul looks only at the rules that end like the verb; a plain scan in
+  // table order must agree on every rule's word, its suffix and longer words.
+  auto tarama = [](std::string_view m) {
+    for (int i = 0; i < kKuralSayisi; ++i) {
+      const std::string_view ek = kuraleki(kurallar[static_cast<std::size_t>(i)]);
+      if (m.size() >= ek.size() && m.ends_with(ek)) return static_cast<int>(kurallar[static_cast<std::size_t>(i)].model);
+    }
+    return -1;
+  };
+  for (int i = 0; i < kKuralSayisi; ++i) {
+    const kural& k = kurallar[static_cast<std::size_t>(i)];
+    const std::string ek(kuraleki(k));
+    for (const std::string& m : {std::string(k.kelime), ek, "a" + ek, "re" + ek, ek.substr(1), "x" + ek.substr(1)})
+      EXPECT_EQ(numbul(m), tarama(m)) << cp437::to_utf8(m);
+  }
+}
+
 TEST(Auxilbul, WholeWordsOfTheEtreList) {
   const std::vector<std::pair<const char*, char>> durumlar = {
       {"aller", 'e'},   {"naître", 'e'},  {"tomber", 'e'},  {"décéder", 'e'}, {"éclore", 'e'},
