@@ -17,7 +17,7 @@ inline constexpr int kEnCokKayit = 500;
 
 // The file steps of the rewrite. Tests replace them to make each step fail.
 struct dosyaislemleri {
-  int (*olustur)(const char* ad, int kip);                      // create, write only
+  int (*olustur)(const char* ad, int kip);                      // create a new file, write only
   ssize_t (*yaz)(int fd, const void* veri, std::size_t boy);
   int (*esitle)(int fd);                                          // fsync
   int (*kapat)(int fd);

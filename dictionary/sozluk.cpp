@@ -1,5 +1,6 @@
 #include "dictionary/sozluk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -60,7 +61,7 @@ void yokmesaji(int x, int y) {
 // --- the rewrite -------------------------------------------------------------
 
 int gercekolustur(const char* ad, int kip) {
-  return ::open(ad, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(kip));
+  return ::open(ad, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(kip));
 }
 
 // The lock on the working folder: held from reading the dictionary to the
@@ -97,7 +98,10 @@ bool hepsinioku(std::string& kayitlar, mode_t& kip, bool& acilamadi) {
   bool iyi = ::fstat(fd, &st) == 0;
   if (iyi) {
     kip = st.st_mode & 0777;
-    kayitlar.assign(static_cast<std::size_t>(st.st_size) / kBoy * kBoy, '\0');
+    // One record past the limit is enough to refuse a change; a foreign file
+    // of any size is never taken into memory.
+    const auto kayit = std::min<off_t>(st.st_size / static_cast<off_t>(kBoy), kEnCokKayit + 1);
+    kayitlar.assign(static_cast<std::size_t>(kayit) * kBoy, '\0');
     iyi = tamoku(fd, kayitlar.data(), kayitlar.size(), 0);
   }
   ::close(fd);
@@ -121,6 +125,8 @@ bool tamyaz(int fd, const std::string& veri) {
 // and cekim.dat is the old file (or, when only the folder sync failed, the
 // new one already in place).
 sonuc degistir(const std::string& kayitlar, mode_t kip, int klasor) {
+  // A leftover (or a link planted under its name) is removed, never written through.
+  if (::unlink(kGeciciDosya) != 0 && errno != ENOENT) return sonuc::diskhatasi;
   const int fd = dosya.olustur(kGeciciDosya, static_cast<int>(kip));
   if (fd < 0) return sonuc::diskhatasi;
   bool iyi = tamyaz(fd, kayitlar) && dosya.esitle(fd) == 0;
@@ -130,7 +136,7 @@ sonuc degistir(const std::string& kayitlar, mode_t kip, int klasor) {
     return sonuc::diskhatasi;
   }
   // The rename itself must reach the disk before the change counts as made.
-  if (klasor < 0 || dosya.esitle(klasor) != 0) return sonuc::diskhatasi;
+  if (dosya.esitle(klasor) != 0) return sonuc::diskhatasi;
   return sonuc::tamam;
 }
 
@@ -156,6 +162,7 @@ std::size_t yeri(const std::string& kayitlar, std::string_view text, bool& bulun
 template <class Islem>
 sonuc yenidenyaz(Islem islem) {
   kilit k;
+  if (k.fd() < 0) return sonuc::diskhatasi;  // neither lock nor folder sync possible
   std::string kayitlar;
   mode_t kip = 0644;
   bool acilamadi = false;

@@ -1,9 +1,33 @@
-// The help viewer: thirteen topics, each a text file.
+// The help viewer: thirteen topics, each a text file of the current folder.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace help {
 
-// Runs the topic list until Esc.
+inline constexpr int kKonuSayisi = 13;
+
+struct konu {
+  std::string_view ad;     // shown in the list and over the file's text
+  const char* dosya;       // the help file, in the current folder
+};
+extern const konu konular[kKonuSayisi];
+
+// The room a help file has: rows 3 to 21 of the work area, full width.
+inline constexpr int kSatirSayisi = 19;
+inline constexpr int kSatirBoyu = 78;
+
+// Runs the topic list until Esc; the work area is the current window.
 void help();
+// Shows the file of topic `index` under `name` and waits for a key.
+void helpyaz(int index, std::string_view name);
+
+// The bytes of a help file as the viewer reads them: up to the first Ctrl-Z,
+// carriage returns dropped, and a file that is valid UTF-8 with non-ASCII
+// characters turned into code page 437 (letters that code page 437 lacks
+// become their base letter), and control characters other than the line
+// end left out. Lines end with '\n'.
+std::string dosyametni(std::string_view bytes);
 
 }  // namespace help

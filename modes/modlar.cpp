@@ -2,7 +2,6 @@
 
 namespace modes {
 
-void exercices() {}
 void teste() {}
 
 }  // namespace modes

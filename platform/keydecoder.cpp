@@ -85,7 +85,7 @@ std::uint16_t char_key(long code, Modifiers m) {
   }
   if (code >= 0x80) {
     const int b = cp437::from_unicode(static_cast<char32_t>(code));
-    if (b >= 0x80) return static_cast<std::uint16_t>(b);
+    if (b >= 0x80) return key::cp437_char(static_cast<std::uint8_t>(b));
   }
   return key::kNone;
 }
@@ -209,7 +209,8 @@ KeyDecoder::Step KeyDecoder::decode(std::size_t& used, std::vector<std::uint16_t
   const unsigned char b0 = at(0);
   if (b0 >= 0x80) {
     // UTF-8: a character of code page 437 arrives as its byte with no scan
-    // code, as a DOS keyboard driver hands it over; others are dropped.
+    // code (key::cp437_char); others are dropped, and so are a lead byte cut
+    // short by a byte that cannot continue it and a byte that leads nothing.
     const std::size_t len = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
     if (len == 0) return emit(key::kNone, 1);
     for (std::size_t i = 1; i < len; ++i) {

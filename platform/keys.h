@@ -86,6 +86,16 @@ constexpr std::uint16_t ctrl(char letter) {
   return static_cast<std::uint16_t>((us_scan_code(lower) << 8) | (lower - 'a' + 1));
 }
 
+// A character that the terminal sends as UTF-8 and that code page 437 holds
+// beyond ASCII arrives as its code page 437 byte with a zero scan code
+// (0x0080..0x00FF), as a DOS keyboard hands over a character typed with Alt
+// and the keypad. No other key has a zero scan code, so these codes meet no
+// other key; and since their low byte read as a signed byte is negative, the
+// editors' test for a typed character 32..126 never takes them by mistake.
+constexpr std::uint16_t cp437_char(std::uint8_t byte) { return byte >= 0x80 ? byte : kNone; }
+// The code page 437 byte such a key carries, or -1 for any other key.
+constexpr int cp437_byte_of(std::uint16_t k) { return k >= 0x80 && k <= 0xFF ? k : -1; }
+
 // Alt with a letter or digit: no character, the scan code alone (digits use
 // the BIOS's own Alt-digit codes 0x78..0x81).
 constexpr std::uint16_t alt(char c) {
@@ -97,6 +107,7 @@ constexpr std::uint16_t alt(char c) {
 }
 
 static_assert(ascii('?') == kQuestion);
+static_assert(cp437_byte_of(cp437_char(0x82)) == 0x82 && cp437_byte_of(kEsc) == -1 && cp437_byte_of('a') == -1);
 static_assert(ctrl('c') == kCtrlC && ctrl('e') == kCtrlE && ctrl('t') == kCtrlT);
 static_assert(alt('1') == kAlt1 && alt('f') == kAltF && alt('v') == kAltV && alt('p') == kAltP);
 

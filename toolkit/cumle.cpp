@@ -18,6 +18,11 @@ using platform::putch;
 
 static_assert(kPalet.size() == 19);
 
+int klavyeharfi(std::uint16_t tus) {
+  const int b = key::cp437_byte_of(tus);
+  return b == 0xFF ? -1 : b;
+}
+
 void gerial(char* buffer, int k) {
   const int n = static_cast<int>(std::strlen(buffer));
   if (k < 0 || k >= n) return;
@@ -126,6 +131,9 @@ int cumleal(int palette, char* buffer, int x, int y, int length) {
     } else if (tus == key::kF2 && palette != 0 && a.n < length) {
       cursor(0);
       a.ekle(kPalet[static_cast<std::size_t>(a.m)]);
+    } else if (const int harf = klavyeharfi(tus); harf >= 0 && palette != 0 && a.n < length) {
+      cursor(0);
+      a.ekle(static_cast<char>(harf));
     } else if (tus == key::kEsc) {
       return -1;
     } else if (tus == key::kEnter) {

@@ -3,6 +3,7 @@
 // the apostrophe from the accent palette (F1/F3 move its marker, F2 inserts).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace toolkit {
@@ -17,6 +18,12 @@ inline constexpr int kPaletSonIndis = 18;
 // accent palette is drawn under the field and F1, F2, F3 work. Returns 1 on
 // Enter (trailing blanks removed) and -1 on Esc (the field as it stood).
 int cumleal(int palette, char* buffer, int x, int y, int length);
+
+// The letter beyond ASCII that a key brings straight from the keyboard (a
+// UTF-8 character that code page 437 holds), or -1. The fields that show the
+// palette take it as if F2 had placed it; the no-break space (255), which
+// would pass for a blank without being one, is not taken.
+int klavyeharfi(std::uint16_t tus);
 
 // Buffer operations shared with the answer grid; the text keeps its length.
 void gerial(char* buffer, int k);        // remove the character at k

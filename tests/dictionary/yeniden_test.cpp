@@ -121,12 +121,26 @@ TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
   }
 }
 
-TEST_F(Yeniden, ALeftoverTemporaryFileIsReplacedAndRemoved) {
+TEST_F(Yeniden, ALeftoverTemporaryFileIsReplacedAndALinkNeverWrittenThrough) {
   yaz("garbage", "cekimgec.dat");
   yaz(kayitlar({"aller"}));
   EXPECT_EQ(ekle("finir"), sonuc::tamam);
   EXPECT_EQ(icerik(), kayitlar({"aller", "finir"}));
   EXPECT_FALSE(var("cekimgec.dat"));
+
+  yaz("not the dictionary", "baska");
+  std::filesystem::create_symlink("baska", "cekimgec.dat");
+  EXPECT_EQ(sil("aller"), sonuc::tamam);
+  EXPECT_EQ(icerik(), kayitlar({"finir"}));
+  EXPECT_EQ(icerik("baska"), "not the dictionary");
+}
+
+TEST_F(Yeniden, AFileBeyondTheLimitIsNeverChanged) {
+  const std::string once = kayitlar(siralifiiller(600));
+  yaz(once);
+  EXPECT_EQ(ekle("zz"), sonuc::dolu);
+  EXPECT_EQ(sil("v001"), sonuc::dolu);
+  EXPECT_EQ(icerik(), once);
 }
 
 TEST_F(Yeniden, InsertPositionsIncludeAccentedLettersLast) {

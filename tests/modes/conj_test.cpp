@@ -177,6 +177,15 @@ TEST_F(Conjugaison, DefectiveTensesAreSkippedWithoutAKey) {
   EXPECT_EQ(baslik(sayfalar[1]), "IMPARFAIT");
 }
 
+TEST_F(Conjugaison, AVerbTypedWithARealAccentedLetterIsConjugated) {
+  sadece({1});
+  console.press({key::ascii('c'), key::cp437_char(130)});  // é as the terminal sends it
+  const auto sayfalar = calistir("der");
+  ASSERT_EQ(sayfalar.size(), 1u);
+  EXPECT_EQ(formlar(sayfalar[0]).front(), "je cède");
+  EXPECT_EQ(metin(sayfalar[0], 7, 60, 79), "       céder        ");
+}
+
 TEST_F(Conjugaison, TheLongestFormsStayClearOfTheVerbBox) {
   // Twenty characters typed: the longest pronominal compound forms.
   for (const auto& s : calistir("s'abcdefghijklmnoper")) {

@@ -81,7 +81,7 @@ const std::vector<Recorded>& recorded() {
       {"any", "letters", "aZ", {0x1E61, 0x2C5A}},
       {"any", "digits", "09", {0x0B30, 0x0A39}},
       {"any", "punctuation", " '-.,;", {0x3920, 0x2827, 0x0C2D, 0x342E, 0x332C, 0x273B}},
-      {"any", "UTF-8 e acute", "\xc3\xa9", {0x0082}},
+      {"any", "UTF-8 e acute", "\xc3\xa9", {key::cp437_char(130)}},
       {"any", "UTF-8 outside the code page", "\xe2\x82\xac" "a", {0x1E61}},
       {"any", "stray UTF-8 continuation", "\x80" "a", {0x1E61}},
   };
@@ -120,6 +120,43 @@ TEST(KeyDecoder, UnknownAndMalformedSequencesAreSwallowedWhole) {
       {"ESC inside a sequence restarts", "\x1b[1\x1b[B", {key::kDown}},
   };
   for (const Case& c : cases) EXPECT_EQ(decode_all(c.bytes), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, Utf8CharactersOfTheCodePageCarryTheirByteAndOthersAreDropped) {
+  using key::cp437_char;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Keys expected;
+  } cases[] = {
+      {"two-byte letters", "\xc3\xa8\xc3\xa7\xc3\xa2\xc3\xbc\xc3\x89", {cp437_char(138), cp437_char(135), cp437_char(131), cp437_char(129), cp437_char(144)}},
+      {"three-byte characters of the code page", "\xe2\x95\x90\xe2\x82\xa7", {cp437_char(205), cp437_char(158)}},
+      {"no-break space", "\xc2\xa0", {cp437_char(255)}},
+      {"letters the code page lacks", "\xc5\x9f\xc4\x9f\xc4\xb1" "a", {key::ascii('a')}},
+      {"four-byte character", "\xf0\x9f\x98\x80" "a", {key::ascii('a')}},
+      {"house sign (byte 127) is no key", "\xe2\x8c\x82" "a", {key::ascii('a')}},
+      {"two-byte lead cut short", "\xc3" "a", {key::ascii('a')}},
+      {"three-byte lead cut short after two", "\xe2\x95" "a\xc3\xa9", {key::ascii('a'), cp437_char(130)}},
+      {"lead cut short by Esc", std::string("\xc3\x1b", 2), {key::kEsc}},
+      {"lead cut short by another lead", "\xc3\xc3\xa9", {cp437_char(130)}},
+      {"invalid bytes", "\xff\xfe\xf8" "a", {key::ascii('a')}},
+      {"overlong form of a slash", "\xc0\xaf" "a", {key::ascii('a')}},
+      {"surrogate half", "\xed\xa0\x80" "a", {key::ascii('a')}},
+      {"beyond the last code point", "\xf4\x90\x80\x80" "a", {key::ascii('a')}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decode_all(c.bytes), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, ATruncatedUtf8SequenceWaitsForItsNextByte) {
+  KeyDecoder d;
+  Keys out;
+  d.feed("\xe2", 0, out);
+  d.feed("\x95", 5, out);
+  EXPECT_EQ(d.wait_ms(5), -1);
+  d.idle(10'000, out);
+  EXPECT_TRUE(out.empty());
+  d.feed("\x90", 10'000, out);
+  EXPECT_EQ(out, (Keys{key::cp437_char(205)}));
 }
 
 TEST(KeyDecoder, LoneEscWaitsForTheTimeoutThenBecomesEsc) {

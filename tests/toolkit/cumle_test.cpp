@@ -108,6 +108,25 @@ TEST_F(Cumle, WithoutPaletteFunctionKeysAndHighBytesAreIgnored) {
   EXPECT_EQ(metin(ekran, 10, 27, 48), std::string(22, ' '));
 }
 
+TEST_F(Cumle, PaletteFieldsTakeLettersTypedStraightFromTheKeyboardAsF2Does) {
+  using key::cp437_char;
+  console.type("c");
+  console.press({cp437_char(130), cp437_char(0xFF)});  // é; the no-break space is refused
+  console.type("der");
+  console.press({key::kLeft, key::kLeft, key::kLeft, key::kLeft, key::kLeft, cp437_char(128)});  // Ç inserted
+  EXPECT_EQ(duzenle(1), cp437::from_utf8("Çcéder").text);
+
+  // Written over blanks already counted, they count again, as from the
+  // palette: a 5-cell field is full with three letters in it.
+  console.type("a  ");
+  console.press({key::kLeft, key::kLeft, cp437_char(138), cp437_char(138), cp437_char(138)});
+  EXPECT_EQ(duzenle(1, 5), cp437::from_utf8("aèè").text);
+
+  // A field without the palette keeps refusing them.
+  console.press({cp437_char(130), cp437_char(135)});
+  EXPECT_EQ(duzenle(0), "");
+}
+
 TEST_F(Cumle, BlanksTypedBackIntoStillCountSoTheFieldEndsEarly) {
   // Back over two blanks typed at the end, the letters written over them
   // count again: a 5-cell field is "full" with three letters in it.

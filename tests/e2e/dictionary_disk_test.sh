@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Adding a verb when the file-size limit is smaller than the dictionary: the
+# rewrite fails, the user is told, the tutor keeps running and cekim.dat is
+# exactly as it was.
+source "$(dirname "$0")/lib.sh"
+command -v prlimit >/dev/null || { echo "prlimit is not installed: skipped"; exit 77; }
+fill_workdir
+size=$(stat -c %s "$work/cekim.dat")
+cp "$work/cekim.dat" "$work/before"
+# The program started under the limit, from the same prompt.
+real=$prog
+prog=$work/limited
+printf '#!/bin/sh\nexec prlimit --fsize=%d "%s"\n' $((size / 2)) "$real" >"$prog"
+chmod +x "$prog"
+start_program
+to_main_screen
+
+tm send-keys -t e2e M-v
+wait_for '│ Ajouter  │' 5 59
+tm send-keys -t e2e Enter  # the highlight starts on "Ajouter"
+wait_for 'AJOUTER UN VERBE' 3
+wait_for 'Ecrivez Le Verbe' 5
+tm send-keys -t e2e -l zozoter
+tm send-keys -t e2e Enter
+wait_for 'Erreur Dans Le Disquette !' 11 21
+wait_for 'TUS' 23 77
+cmp -s "$work/before" "$work/cekim.dat" || fail "cekim.dat changed"
+[[ -e $work/cekimgec.dat ]] && fail "cekimgec.dat left behind"
+
+tm send-keys -t e2e Space
+wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+quit_program

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The dictionary screens in a real terminal, in a working folder made from the
+# shipped data: list, search, add and delete, and the file back as shipped.
+source "$(dirname "$0")/lib.sh"
+fill_workdir
+shipped="$root/data/cekim.dat"
+count=$(($(stat -c %s "$shipped") / 20))
+start_program
+to_main_screen
+
+# verbes N: item N (1 Voir .. 4 Effacer) of the menu "Verbes", whose
+# highlight the opening animation leaves on "Ajouter" and which stays on the
+# item last chosen.
+pos=3
+verbes() {
+  tm send-keys -t e2e M-v
+  wait_for '│ Voir     │' 3 59
+  while ((pos < $1)); do tm send-keys -t e2e Down; pos=$((pos + 1)); done
+  while ((pos > $1)); do tm send-keys -t e2e Up; pos=$((pos - 1)); done
+  tm send-keys -t e2e Enter
+}
+back_to_main() {
+  tm send-keys -t e2e "${1:-Space}"
+  wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+}
+# search VERB ANSWER: "Chercher" the verb and wait for the answer box.
+search() {
+  verbes 2
+  wait_for 'CHERCHER UN VERBE' 3
+  wait_for 'Ecrivez Le Verbe' 6
+  tm send-keys -t e2e -l "$1"
+  tm send-keys -t e2e Enter
+  wait_for "$2" 18
+  back_to_main
+}
+
+# Voir: the count in the title, the first verbs in the first column.
+verbes 1
+wait_for "VOIR LES VERBES FONDAMENTAUX  NOMBRE:$count " 3
+wait_for 'accepter' 5 5
+wait_for 'accueillir' 7 5
+wait_for 'acheter' 9 5
+wait_for 'TUS' 23 77
+back_to_main Escape
+
+search aller ' Oui, Je Connais Ce Verbe ! '
+search zozoter ' Non, Je Ne Connais Pas Ce Verbe ! '
+
+# Ajouter zozoter: the file changes, no message, the key prompt.
+verbes 3
+wait_for 'AJOUTER UN VERBE' 3
+wait_for 'Ecrivez Le Verbe' 5
+tm send-keys -t e2e -l zozoter
+tm send-keys -t e2e Enter
+wait_for 'TUS' 23 77
+[[ $(stat -c %s "$work/cekim.dat") == $((20 * count + 20)) ]] || fail "zozoter not added"
+[[ -e $work/cekimgec.dat ]] && fail "cekimgec.dat left behind"
+back_to_main
+search zozoter ' Oui, Je Connais Ce Verbe ! '
+
+# Effacer zozoter: the file is the shipped one again, byte for byte.
+verbes 4
+wait_for 'EFFACER UN VERBE' 3
+wait_for 'Ecrivez Le Verbe' 6
+tm send-keys -t e2e -l zozoter
+tm send-keys -t e2e Enter
+wait_for 'TUS' 23 77
+cmp -s "$shipped" "$work/cekim.dat" || fail "cekim.dat differs from the shipped file"
+back_to_main
+
+quit_program

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/cp437.h"
+#include "help/help.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+#include "platform/machine.h"
+#include "support/ekran.h"
+#include "toolkit/yardimci.h"
+
+namespace help {
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = platform::key;
+using testsupport::metin;
+using testsupport::sutun;
+
+// Splits the viewer's text into its lines, as the screen shows them.
+std::vector<std::string> satirlar(const std::string& metin) {
+  std::vector<std::string> s;
+  std::string satir;
+  for (char c : metin) {
+    if (c == '\n') {
+      s.push_back(satir);
+      satir.clear();
+    } else {
+      satir += c;
+    }
+  }
+  if (!satir.empty()) s.push_back(satir);
+  return s;
+}
+
+// The viewer runs in a folder of its own, holding only the files a test
+// writes there.
+class Yardim : public ::testing::Test {
+ protected:
+  platform::HeadlessConsole console;
+  platform::Machine machine{console};
+  fs::path eski;
+  fs::path dizin;
+
+  void SetUp() override {
+    eski = fs::current_path();
+    dizin = fs::temp_directory_path() /
+            ("help_test_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dizin);
+    fs::create_directories(dizin);
+    fs::current_path(dizin);
+    toolkit::ekranyeni();
+  }
+  void TearDown() override {
+    fs::current_path(eski);
+    fs::remove_all(dizin);
+  }
+
+  void yaz(const char* ad, const std::string& icerik) { std::ofstream(ad, std::ios::binary) << icerik; }
+
+  // Runs the viewer on the scripted keys; true when it returned (Esc), false
+  // when the keys ran out first.
+  bool calistir() {
+    try {
+      help();
+      return true;
+    } catch (const platform::EndOfInput&) {
+      return false;
+    }
+  }
+  // The file of one topic on screen: the list, Down to it, Enter.
+  const platform::TextScreen& goster(int k) {
+    for (int i = 0; i < k; ++i) console.press(key::kDown);
+    console.press(key::kEnter);
+    EXPECT_FALSE(calistir());
+    return console.waits().back();
+  }
+
+  const platform::TextScreen& bekleme(std::size_t i) const { return console.waits().at(i); }
+
+  // The highlighted topic of a list screen, or -1 (none or more than one).
+  static int vurgulu(const platform::TextScreen& s) {
+    int bulunan = -1;
+    for (int k = 0; k < kKonuSayisi; ++k) {
+      if (s.cell(33, 6 + k).attr != 0x4F) continue;
+      if (bulunan >= 0) return -1;
+      bulunan = k;
+    }
+    return bulunan;
+  }
+  static bool liste(const platform::TextScreen& s) { return metin(s, 6, 33, 46) == "Genel Bilgiler"; }
+};
+
+TEST_F(Yardim, TheListItsFrameAndFooter) {
+  EXPECT_FALSE(calistir());
+  const auto& s = bekleme(0);
+  EXPECT_EQ(sutun(s, 3, "PROGRAMIN ACIKLAMASI"), 30);
+  EXPECT_EQ(s.cell(2, 3).attr, toolkit::kIslevRengi);
+  EXPECT_EQ(metin(s, 5, 32, 48), "╔═══════════════╗");
+  EXPECT_EQ(metin(s, 19, 32, 48), "╚═══════════════╝");
+  for (int k = 0; k < kKonuSayisi; ++k) {
+    const std::string ad(konular[k].ad);
+    EXPECT_EQ(metin(s, 6 + k, 32, 48), "║" + ad + std::string(15 - ad.size(), ' ') + "║");
+    // Highlighted at its own length only.
+    EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()) - 1, 6 + k).attr, k == 0 ? 0x4F : 0x0F) << ad;
+    EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()), 6 + k).attr, 0x0F) << ad;
+  }
+  EXPECT_EQ(sutun(s, 21, "Ana Secim Ekranina Donmek Icin  ESC  Tusuna Basiniz"), 14);
+  EXPECT_EQ(vurgulu(s), 0);
+}
+
+TEST_F(Yardim, UpAndDownWrapAroundAndEscLeavesInWhite) {
+  console.press({key::kUp, key::kUp, key::kDown, key::kDown, key::kDown, key::kLeft, key::ascii('x'),
+                 key::kEsc, key::kDown});
+  EXPECT_TRUE(calistir());
+  EXPECT_EQ(console.keys_left(), 1u);  // nothing read after Esc
+  std::vector<int> yol;
+  for (const auto& s : console.waits()) yol.push_back(vurgulu(s));
+  EXPECT_EQ(yol, (std::vector<int>{0, 12, 11, 12, 0, 1, 1, 1}));
+  EXPECT_EQ(platform::currentattr(), 0x0F);
+}
+
+TEST_F(Yardim, EveryOpeningStartsOnTheFirstTopic) {
+  console.press({key::kDown, key::kDown, key::kEsc});
+  EXPECT_TRUE(calistir());
+  EXPECT_FALSE(calistir());
+  EXPECT_EQ(vurgulu(console.waits().back()), 0);
+}
+
+TEST_F(Yardim, AFileUnderItsTopicThenAnyKeyBackToTheSameTopic) {
+  yaz("conj.hlp", "Birinci satir\nikinci satir\n");
+  console.press({key::kDown, key::kDown, key::kDown, key::kEnter, key::kEsc});
+  EXPECT_FALSE(calistir());
+  const auto& dosya = bekleme(4);
+  EXPECT_EQ(sutun(dosya, 3, "PROGRAMIN ACIKLAMASI"), 30);
+  EXPECT_EQ(sutun(dosya, 4, "Conjugaison"), 34);
+  EXPECT_EQ(dosya.cell(34, 4).attr, 0x0F);
+  EXPECT_EQ(metin(dosya, 5, 2, 79), "Birinci satir" + std::string(65, ' '));
+  EXPECT_EQ(metin(dosya, 6, 2, 15), "ikinci satir  ");
+  EXPECT_EQ(dosya.cell(2, 5).attr, 0x0F);
+  EXPECT_EQ(metin(dosya, 23, 77, 79), "TUS");
+  // Esc in a file only closes the file.
+  const auto& sonra = console.waits().back();
+  ASSERT_EQ(console.waits().size(), 6u);
+  EXPECT_TRUE(liste(sonra));
+  EXPECT_EQ(vurgulu(sonra), 3);
+}
+
+TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
+  console.press({key::kUp, key::kEnter, key::ascii(' ')});
+  EXPECT_FALSE(calistir());
+  ASSERT_EQ(console.waits().size(), 4u);
+  const auto& mesaj = bekleme(2);
+  EXPECT_EQ(sutun(mesaj, 18, "Aciklama Dosyalari Diskette Yok!"), 10);
+  EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
+  EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
+  EXPECT_EQ(vurgulu(bekleme(3)), 12);
+}
+
+TEST_F(Yardim, AnEmptyFileShowsTheTitlesAndNothingElse) {
+  yaz("genel.hlp", "");
+  const auto& s = goster(0);
+  EXPECT_EQ(sutun(s, 4, "Genel Bilgiler"), 33);
+  for (int y = 5; y <= 22; ++y) EXPECT_EQ(metin(s, y, 2, 79), std::string(78, ' ')) << y;
+}
+
+TEST_F(Yardim, TextModeReadingDropsCarriageReturnsAndStopsAtCtrlZ) {
+  yaz("genel.hlp", "bir\r\nik\ri\r\n\r\nuc\x1A" "gizli\nsatir\n");
+  const auto& s = goster(0);
+  EXPECT_EQ(metin(s, 5, 2, 6), "bir  ");
+  EXPECT_EQ(metin(s, 6, 2, 6), "iki  ");
+  EXPECT_EQ(metin(s, 7, 2, 6), "     ");
+  EXPECT_EQ(metin(s, 8, 2, 79), "uc" + std::string(76, ' '));
+  EXPECT_EQ(metin(s, 9, 2, 79), std::string(78, ' '));
+}
+
+TEST_F(Yardim, ControlCharactersAreNotWritten) {
+  const char ham[] = "a\tb\x01\x1B[2Jc\x7F\x07 d\n\x0C\x00x\n";
+  yaz("genel.hlp", std::string(ham, sizeof ham - 1));
+  const auto& s = goster(0);
+  EXPECT_EQ(metin(s, 5, 2, 10), "ab[2Jc d ");
+  EXPECT_EQ(metin(s, 6, 2, 4), "x  ");
+}
+
+TEST_F(Yardim, AFileTooWideOrTooTallStaysInsideTheWorkArea) {
+  std::string icerik;
+  for (int i = 1; i <= 30; ++i) {
+    std::string satir = std::to_string(i) + ":";
+    while (satir.size() < 100) satir += static_cast<char>('a' + satir.size() % 26);
+    icerik += satir + "\n";
+  }
+  icerik += std::string(500, 'z');  // a last line without its line end
+  yaz("genel.hlp", icerik);
+  // The frame of the main screen around the work area.
+  machine.screen.set_window(1, 1, 80, 25);
+  machine.screen.set_attr(0x0F);
+  toolkit::cerceve(1, 2, 80, 24);
+  toolkit::ekranyeni();
+  const platform::TextScreen once = machine.screen;
+
+  const auto& s = goster(0);
+  const auto satir = satirlar(icerik);
+  for (int r = 1; r <= 18; ++r) EXPECT_EQ(metin(s, r + 4, 2, 79), satir[r - 1].substr(0, 78)) << r;
+  EXPECT_EQ(sutun(s, 3, "PROGRAMIN ACIKLAMASI"), 30);  // nothing scrolled
+  for (int y = 1; y <= 25; ++y)
+    for (int x : {1, 80}) EXPECT_EQ(s.cell(x, y), once.cell(x, y)) << x << "," << y;
+  for (int y : {1, 2, 24, 25})
+    for (int x = 1; x <= 80; ++x) EXPECT_EQ(s.cell(x, y), once.cell(x, y)) << x << "," << y;
+  // The last row is the file's 19th line, its end under the key prompt.
+  EXPECT_EQ(metin(s, 23, 2, 79), satir[18].substr(0, 75) + "TUS");
+}
+
+TEST_F(Yardim, AUtf8FileShowsLikeItsCodePage437Twin) {
+  using namespace cp437::literals;
+  const std::string utf8 =
+      "Fiil çekimi: şu ağaç, ılık İzmir, ŞUBAT, ĞĞ; été, forêt, où, « Œuvre », Ça\r\n"
+      "\xEF\xBB\xBF" "ö ü Ö Ü ç Ç é è ê à â î ï ô û ù ’ “”—…\n";
+  const std::string cp =
+      std::string("Fiil çekimi: su agaç, ilik Izmir, SUBAT, GG; été, forêt, où, « OEuvre », Ça"_cp) + "\n" +
+      std::string("ö ü Ö Ü ç Ç é è ê à â î ï ô û ù ' \"\"-..."_cp) + "\n";
+  EXPECT_EQ(dosyametni(utf8), cp);
+  EXPECT_EQ(dosyametni(cp), cp);
+
+  yaz("genel.hlp", utf8);
+  yaz("inerm.hlp", cp);
+  console.press({key::kEnter, key::kEnter, key::kDown, key::kEnter});
+  EXPECT_FALSE(calistir());
+  ASSERT_EQ(console.waits().size(), 5u);
+  EXPECT_EQ(metin(bekleme(1), 5, 2, 12), "Fiil çekimi");
+  for (int y = 5; y <= 23; ++y) EXPECT_EQ(metin(bekleme(1), y), metin(bekleme(4), y)) << y;
+
+  // A huge file is read in part, never cut inside a UTF-8 sequence.
+  std::string dev = "çok büyük\n";
+  dev.resize(64 * 1024 - 1, 'a');
+  dev += "ş";
+  yaz("zaman.hlp", dev + "\n");
+  console.press({key::kDown, key::kDown, key::kEnter});
+  EXPECT_FALSE(calistir());
+  EXPECT_EQ(metin(console.waits().back(), 5, 2, 11), "çok büyük ");
+
+  // Invalid UTF-8 is taken as code page 437 bytes, every byte a character.
+  EXPECT_EQ(dosyametni("caf\x82 \xC3"), "caf\x82 \xC3");
+}
+
+}  // namespace
+}  // namespace help

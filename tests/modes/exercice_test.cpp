@@ -1,0 +1,293 @@
+#include "modes/exercice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/cp437.h"
+#include "engine/fiil.h"
+#include "engine/zamanlar.h"
+#include "modes/modlar.h"
+#include "platform/headless.h"
+#include "platform/keys.h"
+#include "platform/machine.h"
+#include "support/ekran.h"
+#include "toolkit/anahtar.h"
+#include "toolkit/cumle.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+namespace {
+
+namespace key = platform::key;
+using testsupport::iceriyor;
+using testsupport::metin;
+using testsupport::sutun;
+
+engine::cekimtablo beklenen(const std::string& fiil, int t) {
+  std::string mastar = fiil;
+  const char tur = engine::fiilturubul(mastar);
+  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
+  engine::cekimtablo c;
+  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
+  return c;
+}
+
+class Exercices : public ::testing::Test {
+ protected:
+  platform::HeadlessConsole console;
+  platform::Machine machine{console};
+  std::array<std::uint8_t, 12> zaman{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::uint8_t ses = 1;
+
+  void SetUp() override {
+    toolkit::anahtarlar a{};
+    for (int t = 0; t < 12; ++t) a.zaman[t] = &zaman[static_cast<std::size_t>(t)];
+    a.ses = &ses;
+    toolkit::anahtarbagla(a);
+  }
+  void TearDown() override { toolkit::anahtarcoz(); }
+
+  void sadece(std::initializer_list<int> tenses) {
+    zaman.fill(0);
+    for (int t : tenses) zaman[static_cast<std::size_t>(t - 1)] = 1;
+  }
+
+  // Scripts the rows of a table as a user types them: accented letters with
+  // the palette (the marker starts under é in every row), Enter after a row
+  // shorter than the grid or ending with a palette letter.
+  void yaz(const engine::cekimtablo& t, std::initializer_list<std::pair<int, const char*>> yanlis = {}) {
+    const int w = engine::enuzunsatir(t);
+    for (int i = 0; i < engine::satirsayisi(t); ++i) {
+      std::string satir = t[static_cast<std::size_t>(i)].data();
+      for (const auto& [r, metin] : yanlis)
+        if (r == i) satir = metin;
+      int m = 0;
+      for (char c : satir) {
+        const auto at = toolkit::kPalet.find(c);
+        if (static_cast<unsigned char>(c) < 128) {
+          console.type(std::string(1, c));
+          continue;
+        }
+        for (; m != static_cast<int>(at); m = (m + 2) % 20) console.press(key::kF3);
+        console.press(key::kF2);
+      }
+      // A palette letter never ends the row by itself.
+      if (static_cast<int>(satir.size()) < w || static_cast<unsigned char>(satir.back()) >= 128)
+        console.press(key::kEnter);
+    }
+  }
+
+  // Scripts the verb entry: the keys already scripted (a palette letter),
+  // then the verb and Enter.
+  std::size_t once = 0;
+  void fiil(const std::string& yazilan) {
+    console.type(yazilan);
+    console.press(key::kEnter);
+    once = console.waits().size() + console.keys_left();
+  }
+  // Runs the exercises on the scripted keys; returns the screens that waited
+  // after the verb entry.
+  std::vector<platform::TextScreen> calistir() {
+    exercices();
+    EXPECT_EQ(machine.screen.window(), (platform::Rect{2, 3, 79, 23}));
+    return {console.waits().begin() + static_cast<long>(once), console.waits().end()};
+  }
+
+  static std::string baslik(const platform::TextScreen& s) {
+    std::string t = metin(s, 4, 2, 79);
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  }
+  static bool tusbekliyor(const platform::TextScreen& s) { return metin(s, 23, 77, 79) == "TUS"; }
+  static int onplan(const platform::TextScreen& s, int x, int y) { return s.cell(x, y).attr & 0x0F; }
+  int iyi() const {
+    int n = 0;
+    for (std::size_t i = 0; i < console.tones().size(); ++i)
+      if (console.tones()[i].hz == 2000) ++n;
+    return n;
+  }
+  int kotu() const {
+    int n = 0;
+    for (const auto& t : console.tones())
+      if (t.hz == 4500) ++n;
+    return n;
+  }
+};
+
+TEST_F(Exercices, RightTablesPlayTheGoodSoundAndBringTheNextTenseAtOnce) {
+  sadece({1, 2});
+  fiil("parler");
+  yaz(beklenen("parler", 1));
+  yaz(beklenen("parler", 2));
+  const auto sayfalar = calistir();
+  EXPECT_EQ(console.keys_left(), 0u);
+  ASSERT_FALSE(sayfalar.empty());
+  const auto& ilk = sayfalar.front();
+  EXPECT_EQ(sutun(ilk, 3, "EXERCICES DE CONJUGAISON"), 28);
+  EXPECT_EQ(baslik(ilk), "PRESENT");
+  EXPECT_EQ(sutun(ilk, 5, " seviyorum, severim "), 30);
+  EXPECT_EQ(metin(ilk, 7, 60, 79), "       parler       ");
+  EXPECT_EQ(metin(ilk, 7, 5, 19), "┌─────────────┐");
+  EXPECT_EQ(metin(ilk, 16, 25, 43), "é è ê ' ô û î ï ç â");
+  // No key prompt anywhere: the next tense's grid follows the good sound.
+  for (const auto& s : sayfalar) EXPECT_FALSE(tusbekliyor(s));
+  EXPECT_EQ(baslik(sayfalar.back()), "IMPARFAIT");
+  EXPECT_EQ(iyi(), 2);
+  EXPECT_EQ(kotu(), 0);
+  EXPECT_EQ(console.tones().size(), 2 * 167u);
+}
+
+TEST_F(Exercices, TwoWrongRowsAreCountedShownInLightRedAndAskedAgain) {
+  sadece({1});
+  const auto t = beklenen("parler", 1);
+  fiil("parler");
+  yaz(t, {{1, "tu parl"}, {4, "xous parlons"}});
+  console.press(key::ascii(' '));  // on "C'est Faux !"
+  console.press(key::kDel);        // on the correction page: anything but Esc
+  yaz(t);
+  const auto sayfalar = calistir();
+  EXPECT_EQ(console.keys_left(), 0u);
+
+  std::vector<platform::TextScreen> tus;
+  for (const auto& s : sayfalar)
+    if (tusbekliyor(s)) tus.push_back(s);
+  ASSERT_EQ(tus.size(), 2u);
+
+  // The fault message under the verb box, in light green, beside the grid
+  // and the palette of the answer page.
+  const auto& faux = tus[0];
+  EXPECT_EQ(metin(faux, 8, 61, 72), "C'est Faux !");
+  EXPECT_EQ(metin(faux, 9, 57, 79), "Vous avez fait 2 fautes");
+  EXPECT_EQ(onplan(faux, 61, 8), 10);
+  EXPECT_EQ(faux.cell(61, 8).attr >> 4, faux.cell(6, 8).attr >> 4);
+  EXPECT_EQ(metin(faux, 10, 6, 14), "tu parl  ");
+  EXPECT_EQ(metin(faux, 16, 25, 43), "é è ê ' ô û î ï ç â");
+  EXPECT_EQ(sutun(faux, 5, " seviyorum, severim "), 30);
+
+  // The correction page: title bars stay, gloss line and palette gone.
+  const auto& duzeltme = tus[1];
+  EXPECT_EQ(metin(duzeltme, 8, 61, 70), "Maintenant");
+  EXPECT_EQ(metin(duzeltme, 9, 57, 79), "Ecrivez le Justement ! ");
+  EXPECT_EQ(onplan(duzeltme, 61, 8), 10);
+  EXPECT_EQ(sutun(duzeltme, 3, "EXERCICES DE CONJUGAISON"), 28);
+  EXPECT_EQ(baslik(duzeltme), "PRESENT");
+  EXPECT_EQ(metin(duzeltme, 5, 2, 59), std::string(58, ' '));
+  EXPECT_EQ(metin(duzeltme, 7, 60, 79), "       parler       ");
+  EXPECT_FALSE(iceriyor(duzeltme, "é è ê"));
+  // The expected forms; the wrong rows' tails in light red.
+  EXPECT_EQ(metin(duzeltme, 8, 6, 13), "je parle");
+  EXPECT_EQ(metin(duzeltme, 10, 6, 14), "tu parles");
+  const int normal = onplan(duzeltme, 6, 8);
+  EXPECT_NE(normal, 12);
+  for (int x = 6; x <= 14; ++x) EXPECT_EQ(onplan(duzeltme, x, 10), x < 13 ? normal : 12) << x;
+  EXPECT_EQ(metin(duzeltme, 16, 6, 17), "nous parlons");
+  for (int x = 6; x <= 17; ++x) EXPECT_EQ(onplan(duzeltme, x, 16), 12) << x;  // wrong at its first letter
+  for (int x = 6; x <= 16; ++x) EXPECT_EQ(onplan(duzeltme, x, 18), normal) << x;
+  EXPECT_EQ(metin(duzeltme, 23, 5, 19), "└─────────────┘");
+
+  // The same tense again from an empty grid, typed right this time.
+  const auto tekrar = std::find_if(sayfalar.begin(), sayfalar.end(),
+                                   [&](const platform::TextScreen& s) { return s == duzeltme; }) + 1;
+  ASSERT_NE(tekrar, sayfalar.end());
+  EXPECT_EQ(baslik(*tekrar), "PRESENT");
+  EXPECT_EQ(metin(*tekrar, 10, 5, 19), "│             │");
+  EXPECT_EQ(sutun(*tekrar, 5, " seviyorum, severim "), 30);
+  EXPECT_EQ(kotu(), 1);
+  EXPECT_EQ(iyi(), 1);
+}
+
+TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
+  sadece({1, 2});
+  fiil("parler");
+  for (int i = 0; i < 8; ++i) console.press(key::kEnter);  // eight empty rows
+  console.press({key::kEsc, key::kEsc, key::ascii('a')});
+  const auto sayfalar = calistir();
+  EXPECT_EQ(console.keys_left(), 1u);
+  EXPECT_EQ(metin(sayfalar.back(), 9, 57, 79), "Ecrivez le Justement ! ");
+  EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 9, 57, 79), "Vous avez fait 8 fautes");
+
+  // Esc in the grid leaves at once.
+  console.forget_keys();
+  fiil("parler");
+  console.press({key::kEsc, key::ascii('a')});
+  calistir();
+  EXPECT_EQ(console.keys_left(), 1u);
+  EXPECT_EQ(console.tones().size(), 167u);  // the one bad sound of the first run
+}
+
+TEST_F(Exercices, TensesComeInNumberOrderAndTheImpersonalSkipsTheImperative) {
+  fiil("parler");
+  for (int t = 1; t <= 12; ++t) yaz(beklenen("parler", t));
+  const auto sayfalar = calistir();
+  EXPECT_EQ(console.keys_left(), 0u);
+  std::vector<std::string> basliklar;
+  for (const auto& s : sayfalar)
+    if (basliklar.empty() || basliklar.back() != baslik(s)) basliklar.push_back(baslik(s));
+  EXPECT_EQ(basliklar, (std::vector<std::string>{"PRESENT", "IMPARFAIT", "IMPERATIF", "FUTUR SIMPLE",
+                                                 "PASSE COMPOSE", "PLUS-QUE-PARFAIT", "FUTUR ANTERIEUR",
+                                                 "PASSE SIMPLE", "SUBJONCTIF PRESENT", "SUBJONCTIF PASSE",
+                                                 "CONDITIONNEL PRESENT", "CONDITIONNEL PASSE"}));
+  EXPECT_EQ(iyi(), 12);
+
+  sadece({3, 4});
+  fiil("pleuvoir");
+  console.press(key::kEsc);
+  const auto s = calistir();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(baslik(s[0]), "FUTUR SIMPLE");
+  EXPECT_EQ(metin(s[0], 8, 5, 16), "│          │");  // "il pleuvra": one cell
+  EXPECT_EQ(metin(s[0], 9, 5, 16), "└──────────┘");
+}
+
+TEST_F(Exercices, NoTenseOrNoVerbAsksTheVerbAndLeaves) {
+  sadece({});
+  fiil("parler");
+  EXPECT_TRUE(calistir().empty());
+  EXPECT_EQ(console.tones().size(), 0u);
+
+  sadece({1});
+  fiil("xyz");
+  console.press(key::ascii(' '));
+  const auto s = calistir();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  EXPECT_EQ(kotu(), 1);
+
+  console.press(key::kEsc);
+  exercices();
+  EXPECT_EQ(console.keys_left(), 0u);
+}
+
+TEST_F(Exercices, AnEmptyTenseCountsRightAtOnce) {
+  // gésir has no futur: the good sound, and no key is read.
+  sadece({4});
+  console.press({key::ascii('g'), key::kF2});
+  fiil("sir");
+  console.press(key::ascii('x'));
+  const auto sayfalar = calistir();
+  EXPECT_TRUE(sayfalar.empty());
+  EXPECT_EQ(console.keys_left(), 1u);
+  EXPECT_EQ(iyi(), 1);
+}
+
+TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
+  ses = 0;
+  engine::cekimtablo bos{};
+  hatalar h;
+  h.fill(-1);
+  h[8] = 0;
+  toolkit::ekranyeni();
+  console.press(key::kEsc);
+  EXPECT_EQ(cekimyazex("parler", bos, 5, 6, h), 1);
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), "Vous avez fait 0 fautes");
+  EXPECT_EQ(metin(machine.screen, 9, 57, 79), "Ecrivez le Justement ! ");
+}
+
+}  // namespace
+}  // namespace modes
