@@ -102,7 +102,7 @@ const std::vector<ornek> kOrnekler = {
     {"asseoir", 47, "j'assieds|nous asseyons|ils asseyent|j'asseyais|j'assiérai|j'ai assis|que j'asseye|assieds|il assit"},
     {"rapiécer", 48, "je rapièce|nous rapiéçons|ils rapiècent|je rapiéçais|je rapiécerai|j'ai rapiécé|que je rapièce|rapièce|il rapiéça"},
     {"surseoir", 49, "je sursois|nous sursoyons|ils sursoient|je sursoyais|je surseoirai|j'ai sursis|que je sursoie|sursois|il sursit"},
-    {"déchoir", 50, "je déchois|nous déchoyons|ils déchoient|je déchoyais|je décherrai|j'ai déchu|que je déchoie|déchois|il déchut"},
+    {"déchoir", 50, "je déchois|nous déchoyons|ils déchoient|-|je décherrai|j'ai déchu|que je déchoie|déchois|il déchut"},
     {"attendre", 51, "j'attends|nous attendons|ils attendent|j'attendais|j'attendrai|j'ai attendu|que j'attende|attends|il attendit"},
     {"espérer", 52, "j'espère|nous espérons|ils espèrent|j'espérais|j'espérerai|j'ai espéré|que j'espère|espère|il espéra"},
     {"combattre", 53, "je combats|nous combattons|ils combattent|je combattais|je combattrai|j'ai combattu|que je combatte|combats|il combattit"},
@@ -184,6 +184,7 @@ const std::vector<ornek> kOrnekler = {
     {"seoir", 129, "-|-|-|il seyait|il siéra|-|qu'il siée|-|-"},
     {"chaloir", 130, "-|-|-|il chalait|il chaudra|il a chalu|qu'il chaille|-|il chalut"},
     {"amuïr", 131, "j'amuïs|nous amuïssons|ils amuïssent|j'amuïssais|j'amuïrai|j'ai amuï|que j'amuïsse|amuïs|il amuït"},
+    {"rassir", 132, "-|-|-|-|-|j'ai rassis|-|-|-"},
 };
 
 TEST(Modeller, EachModelOnAVerbOfItsOwn) {
