@@ -151,6 +151,9 @@ constexpr std::array<modelsatiri, kModelSayisi> kModeller = {{
     {130, "chaloir", "# 5aut/0 #×3 ; 3/2 # ; 5audr/3 ; 3u ; 5aill/4 # ; 5audr/2 ; #×3 ; 3/13 #×2"},
     {131, "amuïr", "1/11×2 1ss/11×3 ; 1ss/2×2 ; 0/3 ; 1 ; 1ss/4×2 ; 0/2 ; 1/11 1ss/11×2 ; 2/19×3"},
     {132, "rassir", "*×5 ; *×2 ; * ; 1s ; *×2 ; * ; *×3 ; *×3"},
+    {133, "bruire", "2/11×2 *×2 2ss/1 ; 2ss/2 * ; 1/3 ; 2t ; 2ss/4 * ; 1/2 ; *×3 ; *×3"},
+    {134, "forfaire", "2/11×2 *×3 ; *×2 ; * ; 2t ; *×2 ; * ; *×3 ; *×3"},
+    {135, "stupéfaire", "* 2/11 *×3 ; *×2 ; * ; 2t ; *×2 ; * ; *×3 ; *×3"},
 }};
 
 constexpr std::array<hamsatir, kModelSayisi> kHam = [] {

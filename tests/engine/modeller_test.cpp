@@ -185,6 +185,9 @@ const std::vector<ornek> kOrnekler = {
     {"chaloir", 130, "-|-|-|il chalait|il chaudra|il a chalu|qu'il chaille|-|il chalut"},
     {"amuïr", 131, "j'amuïs|nous amuïssons|ils amuïssent|j'amuïssais|j'amuïrai|j'ai amuï|que j'amuïsse|amuïs|il amuït"},
     {"rassir", 132, "-|-|-|-|-|j'ai rassis|-|-|-"},
+    {"bruire", 133, "je bruis|-|ils bruissent|je bruissais|je bruirai|j'ai bruit|que je bruisse|-|-"},
+    {"forfaire", 134, "je forfais|-|-|-|-|j'ai forfait|-|-|-"},
+    {"stupéfaire", 135, "-|-|-|-|-|j'ai stupéfait|-|-|-"},
 };
 
 TEST(Modeller, EachModelOnAVerbOfItsOwn) {
