@@ -1,6 +1,7 @@
 // Classification of an infinitive: its model by the suffix rules, its
 // auxiliary by the être list.
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/veriler.h"
@@ -30,12 +31,48 @@ constexpr auto kEkler = [] {
   std::size_t n = 0;
   for (const kural& k : kurallar) {
     if (k.kelime[0] == '*') break;
+    if (k.model < 0 || k.model >= kModelSayisi) throw "a rule names a model the table does not hold";
     const std::string_view metin = kuraleki(k);
     const std::size_t kuyruk = std::min<std::size_t>(metin.size(), 3);
     e[n++] = ek{metin, k.model, static_cast<std::uint8_t>(kuyruk), paketle(metin, kuyruk)};
   }
-  if (n != kKuralSayisi) throw "the rule table must hold 111 rules before its end record";
+  if (n != kKuralSayisi) throw "the rule table must hold kKuralSayisi rules before its end record";
   return e;
+}();
+
+// The rules of three letters or more sorted by their last three letters, in
+// table order within the same letters, and the shorter rules in table order.
+// A verb is matched only against the rules that end in its own last three
+// letters, then against the short ones: a short rule that matches never
+// stands before a longer one that matches too, or the longer could never
+// match (the order test of the rule table), so the first match is the same
+// as a scan of the whole table.
+struct dizin {
+  std::array<std::uint16_t, kKuralSayisi> uzun{};
+  std::size_t uzunsayisi = 0;
+  std::array<std::uint16_t, kKuralSayisi> kisa{};
+  std::size_t kisasayisi = 0;
+};
+
+constexpr dizin kDizin = [] {
+  dizin d;
+  for (std::size_t i = 0; i < kEkler.size(); ++i) {
+    if (kEkler[i].kuyruk == 3)
+      d.uzun[d.uzunsayisi++] = static_cast<std::uint16_t>(i);
+    else
+      d.kisa[d.kisasayisi++] = static_cast<std::uint16_t>(i);
+  }
+  // Insertion sort by (last three letters, table order): stable, constexpr.
+  for (std::size_t i = 1; i < d.uzunsayisi; ++i)
+    for (std::size_t j = i; j > 0 && kEkler[d.uzun[j - 1]].son > kEkler[d.uzun[j]].son; --j)
+      std::swap(d.uzun[j - 1], d.uzun[j]);
+  for (std::size_t i = 0; i < d.kisasayisi; ++i)
+    for (std::size_t j = 0; j < d.uzunsayisi; ++j) {
+      const std::string_view kisa = kEkler[d.kisa[i]].metin;
+      if (kEkler[d.uzun[j]].metin.ends_with(kisa) && d.uzun[j] > d.kisa[i])
+        throw "a short rule stands before a longer one that ends like it";
+    }
+  return d;
 }();
 
 }  // namespace
@@ -49,10 +86,21 @@ constexpr std::array<std::array<const char*, kKisiSayisi>, kEkGrubuSayisi> ekler
 
 int numbul(std::string_view mastar) {
   const std::size_t n = mastar.size();
-  const std::uint32_t son[4] = {0, n >= 1 ? paketle(mastar, 1) : 0u, n >= 2 ? paketle(mastar, 2) : 0u,
-                                n >= 3 ? paketle(mastar, 3) : 0u};
-  for (const ek& e : kEkler)
-    if (e.metin.size() <= n && son[e.kuyruk] == e.son && mastar.ends_with(e.metin)) return e.model;
+  if (n >= 3) {
+    const std::uint32_t son = paketle(mastar, 3);
+    const auto bas = kDizin.uzun.begin();
+    const auto sonu = bas + static_cast<std::ptrdiff_t>(kDizin.uzunsayisi);
+    for (auto it = std::lower_bound(bas, sonu, son,
+                                    [](std::uint16_t i, std::uint32_t s) { return kEkler[i].son < s; });
+         it != sonu && kEkler[*it].son == son; ++it) {
+      const ek& e = kEkler[*it];
+      if (e.metin.size() <= n && mastar.ends_with(e.metin)) return e.model;
+    }
+  }
+  for (std::size_t i = 0; i < kDizin.kisasayisi; ++i) {
+    const ek& e = kEkler[kDizin.kisa[i]];
+    if (e.metin.size() <= n && mastar.ends_with(e.metin)) return e.model;
+  }
   return -1;
 }
 

@@ -148,22 +148,26 @@ void basitkur(const basitzaman& z, const tablo& kayit, char fiilturu, std::strin
   for (const test& ts : z.testler)
     if (ts.satirlar != 0 && isaretli(kayit[static_cast<std::size_t>(ts.dilim)])) bos |= ts.satirlar;
   const auto& zamirler = z.dilek ? kQueZamirler : kZamirler;
+  const bool aspire = haspire(mastar);
   for (std::size_t r = 0; r < kKisiSayisi; ++r) {
     if (bos & (1u << r)) continue;
     const dilim& d = kayit[static_cast<std::size_t>(z.dilim[r])];
     const std::string_view ek = grup(d)[r];
     yazici y(t[r]);
     y.ekle(zamirler[r]);
-    if (r == 0) y.kes(jeharfi(d, mastar, ek));
+    if (r == 0) {
+      const char h = jeharfi(d, mastar, ek);
+      y.kes(aspire && h == 'h' ? '\0' : h);
+    }
     y.ekle(kokal(mastar, d.kesim));
     y.ekle(kokson(d));
     y.ekle(ek);
   }
   if (fiilturu == kPronominal) {
     if (z.dilek)
-      donusluque(t);
+      donusluque(t, aspire);
     else
-      donuslu(t);
+      donuslu(t, aspire);
   } else if (fiilturu == kImpersonal) {
     kisisiz(t);
   }
@@ -228,7 +232,8 @@ const donusum* kuralbul(const satir& s, std::size_t r, const donusumler& kuralla
   return baslar(s, kurallar[r + 1].bas) ? &kurallar[r + 1] : nullptr;
 }
 
-void donustur(cekimtablo& t, const donusumler& kurallar) {
+// `aspire`: the verb's h is aspiré, so the reflexive pronoun keeps its e.
+void donustur(cekimtablo& t, const donusumler& kurallar, bool aspire) {
   // elle and elles take the letter of the il and ils rows as they were built.
   char odunc[kKisiSayisi] = {};
   bool oduncvar[kKisiSayisi] = {};
@@ -249,7 +254,8 @@ void donustur(cekimtablo& t, const donusumler& kurallar) {
     const std::size_t boy = uzunluk(t[r]);
     if (d->harfkonum >= 0) {
       const auto hs = static_cast<std::size_t>(d->harfsatir);
-      y.kes(hs != r && oduncvar[hs] ? odunc[hs] : kalan < boy ? t[r][kalan] : '\0');
+      const char h = hs != r && oduncvar[hs] ? odunc[hs] : kalan < boy ? t[r][kalan] : '\0';
+      y.kes(aspire && h == 'h' ? '\0' : h);
     }
     y.ekle(std::string_view(t[r].data() + kalan, boy - kalan));
     // The row only grows, so the zero bytes after the old text stay zero.
@@ -289,8 +295,13 @@ void kisisiz(cekimtablo& t) {
   t[0] = il;
 }
 
-void donuslu(cekimtablo& t) { donustur(t, kDonuslu); }
-void donusluque(cekimtablo& t) { donustur(t, kDonusluque); }
+void donuslu(cekimtablo& t, bool aspire) { donustur(t, kDonuslu, aspire); }
+void donusluque(cekimtablo& t, bool aspire) { donustur(t, kDonusluque, aspire); }
+
+bool haspire(std::string_view mastar) {
+  return !mastar.empty() && mastar[0] == 'h' &&
+         std::find(haspireler.begin(), haspireler.end(), mastar) != haspireler.end();
+}
 
 int satirsayisi(const cekimtablo& t) {
   return static_cast<int>(std::count_if(t.begin(), t.end(), [](const satir& s) { return s[0] != '\0'; }));

@@ -1,4 +1,4 @@
-// The conjugation engine: classifies a French infinitive into one of 111
+// The conjugation engine: classifies a French infinitive into one of the
 // conjugation models and builds each of the twelve tenses into a form table.
 // Pure text logic on code page 437 bytes: no screen, keyboard or file.
 #pragma once
@@ -12,7 +12,7 @@ namespace engine {
 
 // --- classification --------------------------------------------------------
 
-inline constexpr int kModelSayisi = 111;   // models 0..110
+inline constexpr int kModelSayisi = 136;   // models 0..135
 inline constexpr int kDilimSayisi = 18;    // slots of a model record
 
 // One slot of a model record: cut `kesim` letters off the infinitive, append
@@ -36,9 +36,9 @@ inline constexpr char kEtre = 'e';
 
 // Model number of the first suffix rule the infinitive matches, or -1.
 int numbul(std::string_view mastar);
-// 'e' when the infinitive is one of the 25 verbs conjugated with être, else 'a'.
+// 'e' when the infinitive is one of the verbs conjugated with être, else 'a'.
 char auxilbul(std::string_view mastar);
-// A copy of model record n (0..110).
+// A copy of model record n (0..kModelSayisi - 1).
 tablo tablobul(int n);
 
 // --- the form table ----------------------------------------------------------
@@ -68,8 +68,11 @@ void bosalt(cekimtablo& t);
 void kesme(std::string& metin, char harf);
 void sikistir(cekimtablo& t);
 void kisisiz(cekimtablo& t);
-void donuslu(cekimtablo& t);
-void donusluque(cekimtablo& t);
+// `aspire`: the verb begins with an h aspiré, before which no pronoun elides.
+void donuslu(cekimtablo& t, bool aspire = false);
+void donusluque(cekimtablo& t, bool aspire = false);
+// True for a verb whose initial h blocks elision (je hais, je me hâte).
+bool haspire(std::string_view mastar);
 
 // --- builders ------------------------------------------------------------------
 

@@ -24,7 +24,7 @@ hazirfiil fiilhazirla(std::string mastar, char fiilturu) {
   hazirfiil f{std::move(mastar), fiilturu, {}, -1, kAvoir, tablobul(-1)};
   if (fiilturu == kPronominal) {
     f.baslik = "se";
-    kesme(f.baslik, f.mastar.empty() ? '\0' : f.mastar[0]);
+    kesme(f.baslik, f.mastar.empty() || haspire(f.mastar) ? '\0' : f.mastar[0]);
     f.baslik += f.mastar;
   } else {
     f.baslik = f.mastar;

@@ -2,6 +2,7 @@
 // the builders, and the row operations on small fixtures.
 #include <gtest/gtest.h>
 
+#include "engine/veriler.h"
 #include "yardimci.h"
 
 namespace engine::test {
@@ -30,7 +31,7 @@ TEST(BasitZamanlar, PronounsElisionAndEmptyStems) {
       // Empty stem: the stem-end gives the letter (irai), else the ending (suis).
       {"aller", FUT, {"j'irai", "tu iras", "il ira", "elle ira", "nous irons", "vous irez", "ils iront", "elles iront"}},
       {"être", PRE, {"je suis", "tu es", "il est", "elle est", "nous sommes", "vous êtes", "ils sont", "elles sont"}},
-      {"haïr", PRE, {"j'hais", "tu hais", "il hait", "elle hait", "nous haïssons", "vous haïssez", "ils haïssent", "elles haïssent"}},
+      {"haïr", PRE, {"je hais", "tu hais", "il hait", "elle hait", "nous haïssons", "vous haïssez", "ils haïssent", "elles haïssent"}},
       {"finir", COND, {"je finirais", "tu finirais", "il finirait", "elle finirait", "nous finirions", "vous finiriez",
                        "ils finiraient", "elles finiraient"}},
       {"naître", SUBJ, {"que je naisse", "que tu naisses", "qu'il naisse", "qu'elle naisse", "que nous naissions",
@@ -47,9 +48,31 @@ TEST(BasitZamanlar, ElisionBeforeEveryVowelNeverBeforeYOrAConsonant) {
                       "qu'ils usent", "qu'elles usent"}},
       {"yodler", PRE, {"je yodle", "tu yodles", "il yodle", "elle yodle", "nous yodlons", "vous yodlez", "ils yodlent", "elles yodlent"}},
   });
-  for (const char* fiil : {"âger", "àter", "éter", "èrer", "êter", "îler", "ïler", "ûter", "iler", "oser", "hâter"})
+  for (const char* fiil : {"âger", "àter", "éter", "èrer", "êter", "îler", "ïler", "ûter", "iler", "oser", "habiter"})
     EXPECT_EQ(cekim(fiil, IMP).at(0).substr(0, 2), "j'") << fiil;
   for (const char* fiil : {"ner", "çer", "Aimer", "Éler"}) EXPECT_EQ(cekim(fiil, IMP).at(0).substr(0, 3), "je ") << fiil;
+}
+
+TEST(BasitZamanlar, HAspireBlocksElisionHMuetElides) {
+  denetle({
+      {"hurler", PRE, {"je hurle", "tu hurles", "il hurle", "elle hurle", "nous hurlons", "vous hurlez", "ils hurlent", "elles hurlent"}},
+      {"hacher", SUBJ, {"que je hache", "que tu haches", "qu'il hache", "qu'elle hache", "que nous hachions",
+                        "que vous hachiez", "qu'ils hachent", "qu'elles hachent"}},
+      {"se hâter", PRE, {"je me hâte", "tu te hâtes", "il se hâte", "elle se hâte", "nous nous hâtons", "vous vous hâtez",
+                         "ils se hâtent", "elles se hâtent"}},
+      {"se hisser", SUBJ, {"que je me hisse", "que tu te hisses", "qu'il se hisse", "qu'elle se hisse", "que nous nous hissions",
+                           "que vous vous hissiez", "qu'ils se hissent", "qu'elles se hissent"}},
+      {"s'habiller", PRE, {"je m'habille", "tu t'habilles", "il s'habille", "elle s'habille", "nous nous habillons",
+                           "vous vous habillez", "ils s'habillent", "elles s'habillent"}},
+      {"se hâter", PC, {"je me suis hâté", "tu t'es hâté", "il s'est hâté", "elle s'est hâtée", "nous nous sommes hâtés",
+                        "vous vous êtes hâtés", "ils se sont hâtés", "elles se sont hâtées"}},
+  });
+  for (const char* fiil : {"heurter", "hausser", "haïr", "haleter"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 3), "je ") << fiil;
+  for (const char* fiil : {"habiter", "hésiter", "honorer", "humer"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 2), "j'") << fiil;
+  for (const std::string_view v : haspireler) {
+    EXPECT_EQ(v.substr(0, 1), "h");
+    EXPECT_GE(numbul(v), 0) << cp437::to_utf8(v);
+  }
 }
 
 TEST(Kesme, ElidesAFinalEOnly) {
@@ -92,7 +115,7 @@ TEST(Pronominal, ReflexivePronounsInEveryPersonAndMood) {
       // Missing rows stay missing through the rewriting.
       {"se clore", PRE, {"je me clos", "tu te clos", "il se clôt", "elle se clôt", "ils se closent", "elles se closent"}},
       {"se clore", IMPER, {"clos-toi"}},
-      {"se paître", IMPER, {"pais-toi", "paissez-vous"}},
+      {"se paître", IMPER, {"pais-toi", "paissons-nous", "paissez-vous"}},
   });
 }
 
@@ -132,7 +155,7 @@ TEST(Defective, MissingFormsAndTenses) {
       {"clore", IMP, {}},
       {"clore", PS, {}},
       {"clore", IMPER, {"clos"}},
-      {"paître", IMPER, {"pais", "paissez"}},
+      {"paître", IMPER, {"pais", "paissons", "paissez"}},
       {"gésir", FUT, {}},
       {"gésir", COND, {}},
       {"gésir", PRE, {"je gis", "tu gis", "il gît", "elle gît", "nous gisons", "vous gisez", "ils gisent", "elles gisent"}},

@@ -12,14 +12,23 @@ namespace {
 TEST(Numbul, FirstMatchingRuleDecides) {
   const std::vector<std::pair<const char*, int>> durumlar = {
       {"parler", 5},       {"finir", 18},     {"rendre", 51},     {"apprendre", 110},
-      {"voir", 37},        {"prévoir", 37},   {"revoir", 36},     {"pourvoir", 38},
-      {"émouvoir", 105},   {"promouvoir", 42}, {"naître", 63},    {"renaître", 109},
+      {"voir", 37},        {"prévoir", 112},  {"revoir", 37},     {"pourvoir", 38},
+      {"émouvoir", 105},   {"promouvoir", 105}, {"naître", 63},    {"renaître", 109},
       {"reconnaître", 62}, {"repaître", 14},  {"paître", 64},     {"ir", 18},
       {"savoir", 39},      {"avoir", 0},      {"déchoir", 50},    {"échoir", 50},
-      {"conduire", 101},   {"cuire", 80},     {"occlure", 103},   {"conclure", 69},
-      {"rapiécer", 48},    {"dépiécer", 48},  {"envoyer", 17},    {"nettoyer", 5},
+      {"conduire", 80},   {"cuire", 80},     {"occlure", 103},   {"conclure", 69},
+      {"rapiécer", 48},    {"dépiécer", 48},  {"envoyer", 17},    {"nettoyer", 15},
       {"", -1},            {"x", -1},         {"PARLER", -1},     {"r", -1},
       {"parlér", -1},      {"naitre", -1},    {"er", 5},
+      // a longer suffix before the shorter one it ends with
+      {"installer", 5},    {"aller", 21},     {"aboutir", 18},    {"sentir", 24},
+      {"assortir", 18},    {"sortir", 24},    {"acheter", 116},   {"jeter", 10},
+      {"cacheter", 10},    {"geler", 11},     {"appeler", 12},    {"ficeler", 12},
+      {"offrir", 26},      {"assaillir", 111}, {"jaillir", 18},   {"inscrire", 78},
+      {"joindre", 55},     {"luire", 101},    {"guérir", 18},     {"conquérir", 23},
+      {"inventer", 5},     {"venter", 117},   {"neiger", 118},    {"enneiger", 7},
+      {"apparaître", 62},  {"rompre", 113},   {"interdire", 102}, {"employer", 15},
+      {"grasseyer", 5},    {"renvoyer", 17},  {"asservir", 18},   {"prévaloir", 119},
   };
   for (const auto& [mastar, model] : durumlar) EXPECT_EQ(numbul(cp(mastar)), model) << mastar;
 }
@@ -35,11 +44,30 @@ TEST(Numbul, NoRuleIsHiddenByAnEarlierOne) {
   EXPECT_STREQ(kurallar[kKuralSayisi].kelime, "***");
 }
 
+TEST(Numbul, SameAsAScanOfTheWholeTable) {
+  // numbul looks only at the rules that end like the verb; a plain scan in
+  // table order must agree on every rule's word, its suffix and longer words.
+  auto tarama = [](std::string_view m) {
+    for (int i = 0; i < kKuralSayisi; ++i) {
+      const std::string_view ek = kuraleki(kurallar[static_cast<std::size_t>(i)]);
+      if (m.size() >= ek.size() && m.ends_with(ek)) return static_cast<int>(kurallar[static_cast<std::size_t>(i)].model);
+    }
+    return -1;
+  };
+  for (int i = 0; i < kKuralSayisi; ++i) {
+    const kural& k = kurallar[static_cast<std::size_t>(i)];
+    const std::string ek(kuraleki(k));
+    for (const std::string& m : {std::string(k.kelime), ek, "a" + ek, "re" + ek, ek.substr(1), "x" + ek.substr(1)})
+      EXPECT_EQ(numbul(m), tarama(m)) << cp437::to_utf8(m);
+  }
+}
+
 TEST(Auxilbul, WholeWordsOfTheEtreList) {
   const std::vector<std::pair<const char*, char>> durumlar = {
       {"aller", 'e'},   {"naître", 'e'},  {"tomber", 'e'},  {"décéder", 'e'}, {"éclore", 'e'},
-      {"venir", 'e'},   {"devenir", 'a'}, {"aimer", 'a'},   {"revenirs", 'a'}, {"naitre", 'a'},
+      {"venir", 'e'},   {"devenir", 'e'}, {"aimer", 'a'},   {"revenirs", 'a'}, {"naitre", 'a'},
       {"", 'a'},        {"Aller", 'a'},   {"pleuvoir", 'a'}, {"être", 'a'},
+      {"descendre", 'e'}, {"prévenir", 'a'}, {"convenir", 'a'},
   };
   for (const auto& [mastar, aux] : durumlar) EXPECT_EQ(auxilbul(cp(mastar)), aux) << mastar;
 }
@@ -77,6 +105,7 @@ TEST(Fiilhazirla, TitleModelAndAuxiliary) {
       {"habiller", 'p', "s'habiller", 5, 'e'}, {"ôter", 'p', "s'ôter", 5, 'e'},
       {"aller", 'n', "aller", 21, 'e'},        {"pleuvoir", 'i', "pleuvoir", 43, 'a'},
       {"xyz", 'n', "xyz", -1, 'a'},            {"", 'p', "se ", -1, 'e'},
+      {"hâter", 'p', "se hâter", 5, 'e'},      {"hisser", 'p', "se hisser", 5, 'e'},
   };
   for (const auto& d : durumlar) {
     const hazirfiil f = fiilhazirla(cp(d.mastar), d.tur);
