@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -61,12 +60,7 @@ TEST(SevkedilenSozluk, TheFileHoldsTheListSortedInRecords) {
 }
 
 TEST(SevkedilenSozluk, EveryVerbHasAConjugationModel) {
-  // Not classified by today's suffix rules; the engine gains them separately.
-  const std::set<std::string> bekleyen{"apparaître", "disparaître", "interrompre", "paraître", "rompre"};
-  for (const std::string& f : listedekiler()) {
-    if (bekleyen.contains(cp437::to_utf8(f))) continue;
-    EXPECT_GE(engine::numbul(f), 0) << cp437::to_utf8(f);
-  }
+  for (const std::string& f : listedekiler()) EXPECT_GE(engine::numbul(f), 0) << cp437::to_utf8(f);
 }
 
 TEST(SevkedilenSozluk, CoversThePatternsTheTutorTeaches) {

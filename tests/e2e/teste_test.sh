@@ -48,9 +48,7 @@ type_form() {
   if ((${#form} < w || last_palette)); then tm send-keys -t e2e Enter; fi
 }
 
-# One test of three verbs, each typed right. Returns 1 when a drawn word has
-# no conjugation model in the engine (some verbs of the dictionary still lack
-# one), so that the test can be taken again.
+# One test of three verbs, each typed right.
 take_test() {
   local n score=51 box verb w f forms  # 51: 3 verbs x 13 + 1 tense x 12
   tm send-keys -t e2e C-t
@@ -59,20 +57,7 @@ take_test() {
   tm send-keys -t e2e -l 3
   tm send-keys -t e2e Enter
   for n in 1 2 3; do
-    # A drawn word without a conjugation model ends the test with a message
-    # before its first page.
-    local start=$SECONDS
-    until [[ $(screen | sed -n 5p) == *"Vos Points Sont: $score"* ]]; do
-      if screen | grep -qF 'Ce ne peut pas être un verbe Français !'; then
-        echo "a drawn verb has no conjugation model yet: the test is taken again"
-        tm send-keys -t e2e Space
-        wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
-        sleep 1  # the next draw comes from another second
-        return 1
-      fi
-      ((SECONDS - start < limit)) || fail "no \"Vos Points Sont: $score\" on row 5"
-      sleep 0.1
-    done
+    wait_for "Vos Points Sont: $score" 5
     wait_for 'PRESENT' 4
     box=$(cells 7 60 20)
     verb=$(sed -e 's/^ *//' -e 's/ *$//' <<<"$box")
@@ -86,10 +71,7 @@ take_test() {
   done
 }
 
-for try in 1 2 3 4 5 6; do
-  take_test && break
-  ((try < 6)) || fail "every test drew a verb without a model"
-done
+take_test
 
 wait_for ' Vous Avez Eu: 291  points  1000 / 1000 ' 5 39
 wait_for ' Les Points Maximums Etaient: 291 ' 5 4
