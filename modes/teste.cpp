@@ -119,7 +119,8 @@ int verbesec(char* verb) {
   if (n < 1) return toolkit::kOlagan;
   uretec u(static_cast<std::uint32_t>(platform::seconds()));
   const int r = u.sonraki();
-  const auto indis = static_cast<int>(static_cast<std::int32_t>(n) * r / 32768);
+  // In 64 bits: a foreign file of more than 65536 records would overflow 32.
+  const auto indis = static_cast<int>(static_cast<std::int64_t>(n) * r / 32768);
   char kayit[dictionary::kKayitBoyu] = {};
   if (dictionary::oku(indis, kayit) != 0) return -1;
   // A damaged record may lack its terminator: at most 19 bytes are taken.
