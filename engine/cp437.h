@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -74,10 +76,91 @@ inline void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// The UTF-8 bytes of every byte's glyph, worked out by the compiler. Every
+// glyph lies in the Basic Multilingual Plane: at most 3 bytes.
+inline constexpr std::size_t kMaxUtf8 = 3;
+struct Utf8Glyph {
+  char bytes[kMaxUtf8]{};
+  std::uint8_t length = 0;
+};
+inline constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
+  std::array<Utf8Glyph, 256> t{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    const char32_t c = kGlyphs[b];
+    Utf8Glyph& g = t[b];
+    if (c < 0x80) {
+      g.bytes[0] = static_cast<char>(c);
+      g.length = 1;
+    } else if (c < 0x800) {
+      g.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+      g.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+      g.length = 2;
+    } else {
+      g.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+      g.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      g.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+      g.length = 3;
+    }
+  }
+  return t;
+}();
+
+// Bytes write_utf8 may write past the end of what it converts.
+inline constexpr std::size_t kUtf8Slack = 8;
+
+// Writes the UTF-8 form of `text` at `out`, which has room for
+// kMaxUtf8 * text.size() + kUtf8Slack bytes, and returns the end of it.
+// Printable ASCII, nearly all of a French form, goes eight bytes at a time;
+// every other byte takes the table.
+inline char* write_utf8(char* out, std::string_view text) {
+  const char* s = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kBlanks = 0x20 * kOnes;
+    while (i < n) {
+      // The next eight bytes; short of eight, the rest padded with blanks.
+      const std::size_t m = n - i;
+      std::uint64_t w;
+      if (m >= 8) {
+        std::memcpy(&w, s + i, 8);
+      } else if (n >= 8) {
+        std::memcpy(&w, s + n - 8, 8);
+        w = (w >> (8 * (8 - m))) | (kBlanks << (8 * m));
+      } else {
+        w = kBlanks;
+        std::memcpy(&w, s + i, m);
+      }
+      // High bit of every byte that is 0x80 or more, below 0x20 or 0x7F (the
+      // house glyph); the lowest one marked is always such a byte.
+      const std::uint64_t special =
+          (w | ((w - kBlanks) & ~w) | ((w ^ (0x7F * kOnes)) - kOnes)) & kHigh;
+      std::memcpy(out, &w, 8);
+      const std::size_t k = special == 0 ? (m < 8 ? m : 8)
+                                         : static_cast<std::size_t>(std::countr_zero(special)) / 8;
+      out += k;
+      i += k;
+      if (special != 0) {
+        const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(s[i++])];
+        std::memcpy(out, g.bytes, kMaxUtf8);
+        out += g.length;
+      }
+    }
+  } else {
+    for (; i < n; ++i) {
+      const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(s[i])];
+      std::memcpy(out, g.bytes, kMaxUtf8);
+      out += g.length;
+    }
+  }
+  return out;
+}
+
 inline std::string to_utf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  for (char ch : text) append_utf8(out, to_unicode(static_cast<std::uint8_t>(ch)));
+  std::string out(text.size() * kMaxUtf8 + kUtf8Slack, '\0');
+  out.resize(static_cast<std::size_t>(write_utf8(out.data(), text) - out.data()));
   return out;
 }
 

@@ -1,0 +1,77 @@
+#include "tools/cikis.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "engine/engine.h"
+#include "engine/zamanlar.h"
+
+namespace conjugue {
+
+cikis::cikis(int fd) : fd_(fd), tampon_(2 * kEsik) {}
+
+void cikis::yaz(std::string_view s) {
+  char* p = yer(s.size());
+  std::memcpy(p, s.data(), s.size());
+  ilerle(p + s.size());
+}
+
+void cikis::bosalt() {
+  std::size_t yazilan = 0;
+  while (yazilan < n_ && !hata_) {
+    const ssize_t k = ::write(fd_, tampon_.data() + yazilan, n_ - yazilan);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      std::fprintf(stderr, "conjugue: cannot write the output: %s\n",
+                   k < 0 ? std::strerror(errno) : "nothing written");
+      hata_ = true;
+    } else {
+      yazilan += static_cast<std::size_t>(k);
+    }
+  }
+  n_ = 0;
+}
+
+void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out) {
+  // The verb and its tab, copied to each line in one move of fixed size.
+  constexpr std::size_t kOnekAlani = 64;
+  char onek[kOnekAlani] = {};
+  const std::size_t onekboy = satir.size() + 1;
+  const bool kisa = onekboy <= kOnekAlani;
+  if (kisa) {
+    std::memcpy(onek, satir.data(), satir.size());
+    onek[satir.size()] = '\t';
+  }
+  // Room for every row of every tense at once: the verb, its tab, the
+  // numbers, the longest form in UTF-8 and the newline.
+  const std::size_t enuzun = (kisa ? kOnekAlani : onekboy) + 6 +
+                             (engine::kSatirBoyu - 1) * cp437::kMaxUtf8 + cp437::kUtf8Slack;
+  char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
+  engine::cekimtablo tablo;
+  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
+    engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    for (const auto& s : tablo) {
+      if (s[0] == '\0') break;
+      if (kisa) {
+        std::memcpy(p, onek, kOnekAlani);
+      } else {
+        std::memcpy(p, satir.data(), satir.size());
+        p[satir.size()] = '\t';
+      }
+      p += onekboy;
+      if (t >= 10) *p++ = '1';
+      *p++ = static_cast<char>('0' + t % 10);
+      *p++ = '\t';
+      *p++ = static_cast<char>('0' + (&s - tablo.data()));
+      *p++ = '\t';
+      p = cp437::write_utf8(p, std::string_view(s.data(), strnlen(s.data(), s.size())));
+      *p++ = '\n';
+    }
+  }
+  out.ilerle(p);
+}
+
+}  // namespace conjugue
