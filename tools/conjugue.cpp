@@ -33,6 +33,7 @@ constexpr std::size_t kAlanBoyu = 20;
 constexpr std::string_view kKullanim =
     "usage: conjugue VERB...\n"
     "       conjugue --tsv < verbs.txt\n"
+    "       conjugue --help | --version\n"
     "\n"
     "Conjugates French verbs in the twelve tenses of the tutor.\n"
     "A verb may carry its reflexive pronoun: \"se laver\", \"s'asseoir\".\n"
@@ -42,9 +43,10 @@ constexpr std::string_view kKullanim =
     "            verb<TAB>tense<TAB>row<TAB>form for every form, tense 1-12 in menu\n"
     "            order and row from 0, or verb<TAB>- for a word with no model\n"
     "  --help    show this text\n"
+    "  --version show the version\n"
     "\n"
     "Exit status: 0 when every verb was conjugated, 1 when a word had no model\n"
-    "or a line was rejected, 2 on a usage error.\n";
+    "or a line was rejected, 2 on a usage error. See conjugue(1).\n";
 
 enum class sonuc { tamam, modelsiz, hatali };
 
@@ -184,6 +186,10 @@ int main(int argc, char** argv) {
   const std::string_view ilk = argv[1];
   if (ilk == "--help" || ilk == "-h") {
     std::cout << kKullanim;
+    return 0;
+  }
+  if (ilk == "--version") {
+    std::cout << "conjugue " CONJ_SURUM "\n";
     return 0;
   }
   if (ilk == "--tsv") {
