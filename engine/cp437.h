@@ -105,8 +105,24 @@ inline constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
   return t;
 }();
 
-// Bytes write_utf8 may write past the end of what it converts.
+// Bytes the writers below may write past the end of what they convert.
 inline constexpr std::size_t kUtf8Slack = 8;
+
+namespace detail {
+inline constexpr std::uint64_t kOnes = 0x0101010101010101u;
+inline constexpr std::uint64_t kBlanks = 0x20 * kOnes;
+// Eight text bytes at once: the high bit of each byte that is 0x80 or more,
+// below 0x20 (the terminator too) or 0x7F (the house glyph) is set, and the
+// lowest byte marked is always such a byte (later marks may be false).
+constexpr std::uint64_t special_bytes(std::uint64_t w) {
+  return (w | ((w - kBlanks) & ~w) | ((w ^ (0x7F * kOnes)) - kOnes)) & (0x80 * kOnes);
+}
+inline char* write_glyph(char* out, char c) {
+  const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(c)];
+  std::memcpy(out, g.bytes, kMaxUtf8);
+  return out + g.length;
+}
+}  // namespace detail
 
 // Writes the UTF-8 form of `text` at `out`, which has room for
 // kMaxUtf8 * text.size() + kUtf8Slack bytes, and returns the end of it.
@@ -117,9 +133,6 @@ inline char* write_utf8(char* out, std::string_view text) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHigh = 0x8080808080808080u;
-    constexpr std::uint64_t kBlanks = 0x20 * kOnes;
     while (i < n) {
       // The next eight bytes; short of eight, the rest padded with blanks.
       const std::size_t m = n - i;
@@ -128,34 +141,51 @@ inline char* write_utf8(char* out, std::string_view text) {
         std::memcpy(&w, s + i, 8);
       } else if (n >= 8) {
         std::memcpy(&w, s + n - 8, 8);
-        w = (w >> (8 * (8 - m))) | (kBlanks << (8 * m));
+        w = (w >> (8 * (8 - m))) | (detail::kBlanks << (8 * m));
       } else {
-        w = kBlanks;
+        w = detail::kBlanks;
         std::memcpy(&w, s + i, m);
       }
-      // High bit of every byte that is 0x80 or more, below 0x20 or 0x7F (the
-      // house glyph); the lowest one marked is always such a byte.
-      const std::uint64_t special =
-          (w | ((w - kBlanks) & ~w) | ((w ^ (0x7F * kOnes)) - kOnes)) & kHigh;
+      const std::uint64_t special = detail::special_bytes(w);
       std::memcpy(out, &w, 8);
       const std::size_t k = special == 0 ? (m < 8 ? m : 8)
                                          : static_cast<std::size_t>(std::countr_zero(special)) / 8;
       out += k;
       i += k;
-      if (special != 0) {
-        const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(s[i++])];
-        std::memcpy(out, g.bytes, kMaxUtf8);
-        out += g.length;
-      }
+      if (special != 0) out = detail::write_glyph(out, s[i++]);
     }
   } else {
-    for (; i < n; ++i) {
-      const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(s[i])];
-      std::memcpy(out, g.bytes, kMaxUtf8);
-      out += g.length;
-    }
+    for (; i < n; ++i) out = detail::write_glyph(out, s[i]);
   }
   return out;
+}
+
+// The same for a zero-terminated text whose terminator is followed by at
+// least 7 more bytes that may be read (a row of a table that is not the
+// last, or one copied into a padded buffer): no length to find first, no
+// short tail.
+inline char* write_utf8_z(char* out, const char* s) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (;;) {
+      std::uint64_t w;
+      std::memcpy(&w, s, 8);
+      const std::uint64_t special = detail::special_bytes(w);
+      std::memcpy(out, &w, 8);
+      if (special == 0) {
+        out += 8;
+        s += 8;
+        continue;
+      }
+      const auto k = static_cast<std::size_t>(std::countr_zero(special)) / 8;
+      out += k;
+      s += k;
+      if (*s == '\0') return out;
+      out = detail::write_glyph(out, *s++);
+    }
+  } else {
+    for (; *s != '\0'; ++s) out = detail::write_glyph(out, *s);
+    return out;
+  }
 }
 
 inline std::string to_utf8(std::string_view text) {

@@ -51,10 +51,17 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out)
                              (engine::kSatirBoyu - 1) * cp437::kMaxUtf8 + cp437::kUtf8Slack;
   char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
   engine::cekimtablo tablo;
+  static_assert(sizeof tablo == engine::kKisiSayisi * engine::kSatirBoyu);
+  // The rows are read eight bytes at a time, up to 7 bytes past their
+  // terminator: within the table but for the last row, which is copied.
+  char son[engine::kSatirBoyu + 8] = {};
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
     engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
-    for (const auto& s : tablo) {
+    const char* taban = reinterpret_cast<const char*>(tablo.data());
+    for (std::size_t r = 0; r < tablo.size(); ++r) {
+      const char* s = taban + r * engine::kSatirBoyu;
       if (s[0] == '\0') break;
+      if (r + 1 == tablo.size()) s = static_cast<const char*>(std::memcpy(son, s, engine::kSatirBoyu));
       if (kisa) {
         std::memcpy(p, onek, kOnekAlani);
       } else {
@@ -65,9 +72,9 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out)
       if (t >= 10) *p++ = '1';
       *p++ = static_cast<char>('0' + t % 10);
       *p++ = '\t';
-      *p++ = static_cast<char>('0' + (&s - tablo.data()));
+      *p++ = static_cast<char>('0' + r);
       *p++ = '\t';
-      p = cp437::write_utf8(p, std::string_view(s.data(), strnlen(s.data(), s.size())));
+      p = cp437::write_utf8_z(p, s);
       *p++ = '\n';
     }
   }

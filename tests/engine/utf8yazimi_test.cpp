@@ -1,4 +1,4 @@
-// The table-driven UTF-8 writer against the plain one, code point by code
+// The table-driven UTF-8 writers against the plain one, code point by code
 // point: every byte, at every position of texts short and long.
 #include <initializer_list>
 #include <string>
@@ -21,7 +21,14 @@ TEST(Utf8Yazimi, EveryByteAtEveryPlaceOfTextsUpToTwentyBytes) {
       for (std::size_t yer = 0; yer < boy; ++yer) {
         std::string metin(boy, 'a');
         metin[yer] = static_cast<char>(b);
-        ASSERT_EQ(cp437::to_utf8(metin), teker(metin)) << "byte " << b << " at " << yer << " of " << boy;
+        const std::string beklenen = teker(metin);
+        ASSERT_EQ(cp437::to_utf8(metin), beklenen) << "byte " << b << " at " << yer << " of " << boy;
+        if (b == 0) continue;  // the terminator of the zero-terminated writer
+        // Zero-terminated, with 7 readable bytes after the terminator.
+        std::string z = metin + std::string(8, '\0');
+        std::string cikti(boy * cp437::kMaxUtf8 + cp437::kUtf8Slack, '#');
+        char* son = cp437::write_utf8_z(cikti.data(), z.c_str());
+        ASSERT_EQ(std::string(cikti.data(), son), beklenen) << "byte " << b << " at " << yer << " of " << boy;
       }
     }
   }
