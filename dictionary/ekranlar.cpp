@@ -27,8 +27,8 @@ constexpr std::uint8_t kFiilRengi = 112;   // black on light grey
 constexpr int kSutunBoyu = 9;              // verbs in a column of the list
 constexpr int kSayfaBoyu = 3 * kSutunBoyu;
 
-constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
-constexpr std::string_view kDiskMesaji = "Erreur Dans Le Disquette !";
+constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !";
+constexpr std::string_view kDiskMesaji = "Erreur Dans La Disquette !";
 
 // An answer box on rows 15 to 17 from column x1 to x2, the text at (x1 + 1, 16)
 // in yellow on red; the frame in the attribute `cerceverengi`.
@@ -108,7 +108,7 @@ void voir() {
   toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
   if (::access(kDosya, R_OK) != 0) {
     gotoxy(9, 16);
-    cputs("Le Fichier CEKIM.DAT n'existe pas Dans Le Disquette!");
+    cputs(kYokMesaji);
     toolkit::tusbekle();
     return;
   }

@@ -210,7 +210,7 @@ TEST_F(Exercices, NoTenseOrNoVerbAsksTheVerbAndLeaves) {
   console.press(key::ascii(' '));
   const auto s = calistir();
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe français !"), 19);
   EXPECT_EQ(kotu(), 1);
 
   console.press(key::kEsc);
