@@ -267,7 +267,7 @@ TEST_F(Ekranlar, NothingTypedAddsNothing) {
   EXPECT_TRUE(istemler().empty());
 }
 
-TEST_F(Ekranlar, FiveHundredRecordsIsTheLimit) {
+TEST_F(Ekranlar, FiveHundredRecordsIsTheLimitAndDeletingMakesRoom) {
   auto v = siralifiiller(499);
   yaz(kayitlar(v));
   gir("zz");
@@ -275,15 +275,29 @@ TEST_F(Ekranlar, FiveHundredRecordsIsTheLimit) {
   v.push_back("zz");
   EXPECT_EQ(icerik(), kayitlar(v));
 
-  // At 500 both screens stop after the title, without a word or a key.
-  for (void (*islem)() : {ajouter, effacer}) {
-    console = platform::HeadlessConsole{};
-    console.press(key::kEnter);
-    islem();
-    EXPECT_EQ(console.keys_left(), 1u);
-    EXPECT_TRUE(console.tones().empty());
-    EXPECT_TRUE(iceriyor(machine.screen, islem == ajouter ? "AJOUTER UN VERBE" : "EFFACER UN VERBE"));
-  }
+  // At 500 adding says so at once, before a verb is typed.
+  console = platform::HeadlessConsole{};
+  console.press(key::kEnter);
+  ajouter();
+  EXPECT_EQ(console.keys_left(), 0u);  // the key prompt took it
+  const auto s = istemler().back();
+  EXPECT_EQ(sutun(s, 18, " Le Dictionnaire Est Plein : 500 Verbes ! "), 21);
+  EXPECT_EQ(s.cell(21, 18).attr, 78);
+  EXPECT_FALSE(iceriyor(s, "Écrivez Le Verbe"));
+  EXPECT_TRUE(dusen());
+  EXPECT_EQ(icerik(), kayitlar(v));
+
+  // Deleting still works on the full dictionary, and then adding again.
+  console = platform::HeadlessConsole{};
+  gir(v.front());
+  effacer();
+  v.erase(v.begin());
+  EXPECT_EQ(icerik(), kayitlar(v));
+  EXPECT_TRUE(yukselen());
+  console = platform::HeadlessConsole{};
+  gir("zzz");
+  ajouter();
+  v.push_back("zzz");
   EXPECT_EQ(icerik(), kayitlar(v));
 }
 
