@@ -40,14 +40,19 @@ const std::vector<satir>& satirlar() {
   return v;
 }
 
-// The engine as conjugue calls it: the kind, the prepared verb, twelve tenses.
+// The verb as conjugue prepares it: its kind, model and auxiliary.
+engine::hazirfiil hazirla(const satir& s) {
+  std::string metin = s.metin;
+  const char tur = engine::fiilturubul(metin);
+  return engine::fiilhazirla(std::move(metin), tur);
+}
+
+// The engine as conjugue calls it: the prepared verb, twelve tenses.
 void BM_Motor(benchmark::State& state) {
   engine::cekimtablo t;
   for (auto _ : state) {
     for (const satir& s : satirlar()) {
-      std::string metin = s.metin;
-      const char tur = engine::fiilturubul(metin);
-      const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
+      const engine::hazirfiil f = hazirla(s);
       if (f.model < 0) continue;
       for (int z = 1; z <= engine::kZamanSayisi; ++z) {
         engine::zamankur(z, f.kayit, f.auxkodu, f.fiilturu, f.mastar, t);
@@ -70,9 +75,7 @@ void BM_MotorVeTsv(benchmark::State& state) {
     conjugue::cikis out(bos);
     for (auto _ : state) {
       for (const satir& s : satirlar()) {
-        std::string metin = s.metin;
-        const char tur = engine::fiilturubul(metin);
-        const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
+        const engine::hazirfiil f = hazirla(s);
         if (f.model < 0) continue;
         conjugue::tsvformlari(s.utf8, f, out);
       }
