@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cp437 {
 
 // Unicode glyph of every byte, the control range and 0x7F included, as the
@@ -106,86 +110,53 @@ inline constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
 }();
 
 // Bytes the writers below may write past the end of what they convert.
-inline constexpr std::size_t kUtf8Slack = 8;
+inline constexpr std::size_t kUtf8Slack = 16;
 
-namespace detail {
-inline constexpr std::uint64_t kOnes = 0x0101010101010101u;
-inline constexpr std::uint64_t kBlanks = 0x20 * kOnes;
-// Eight text bytes at once: the high bit of each byte that is 0x80 or more,
-// below 0x20 (the terminator too) or 0x7F (the house glyph) is set, and the
-// lowest byte marked is always such a byte (later marks may be false).
-constexpr std::uint64_t special_bytes(std::uint64_t w) {
-  return (w | ((w - kBlanks) & ~w) | ((w ^ (0x7F * kOnes)) - kOnes)) & (0x80 * kOnes);
-}
 inline char* write_glyph(char* out, char c) {
   const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(c)];
   std::memcpy(out, g.bytes, kMaxUtf8);
   return out + g.length;
 }
-}  // namespace detail
 
 // Writes the UTF-8 form of `text` at `out`, which has room for
 // kMaxUtf8 * text.size() + kUtf8Slack bytes, and returns the end of it.
-// Printable ASCII, nearly all of a French form, goes eight bytes at a time;
-// every other byte takes the table.
 inline char* write_utf8(char* out, std::string_view text) {
-  const char* s = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    while (i < n) {
-      // The next eight bytes; short of eight, the rest padded with blanks.
-      const std::size_t m = n - i;
-      std::uint64_t w;
-      if (m >= 8) {
-        std::memcpy(&w, s + i, 8);
-      } else if (n >= 8) {
-        std::memcpy(&w, s + n - 8, 8);
-        w = (w >> (8 * (8 - m))) | (detail::kBlanks << (8 * m));
-      } else {
-        w = detail::kBlanks;
-        std::memcpy(&w, s + i, m);
-      }
-      const std::uint64_t special = detail::special_bytes(w);
-      std::memcpy(out, &w, 8);
-      const std::size_t k = special == 0 ? (m < 8 ? m : 8)
-                                         : static_cast<std::size_t>(std::countr_zero(special)) / 8;
-      out += k;
-      i += k;
-      if (special != 0) out = detail::write_glyph(out, s[i++]);
-    }
-  } else {
-    for (; i < n; ++i) out = detail::write_glyph(out, s[i]);
-  }
+  for (const char c : text) out = write_glyph(out, c);
   return out;
 }
 
 // The same for a zero-terminated text whose terminator is followed by at
-// least 7 more bytes that may be read (a row of a table that is not the
-// last, or one copied into a padded buffer): no length to find first, no
-// short tail.
+// least kZeroPadding - 1 more bytes that may be read (a row of a table that
+// is not the last, or one copied into a padded buffer). Printable ASCII,
+// nearly all of a French form, goes sixteen bytes at a time where the
+// processor can; every other byte takes the table.
+inline constexpr std::size_t kZeroPadding = 16;
 inline char* write_utf8_z(char* out, const char* s) {
-  if constexpr (std::endian::native == std::endian::little) {
-    for (;;) {
-      std::uint64_t w;
-      std::memcpy(&w, s, 8);
-      const std::uint64_t special = detail::special_bytes(w);
-      std::memcpy(out, &w, 8);
-      if (special == 0) {
-        out += 8;
-        s += 8;
-        continue;
-      }
-      const auto k = static_cast<std::size_t>(std::countr_zero(special)) / 8;
-      out += k;
-      s += k;
-      if (*s == '\0') return out;
-      out = detail::write_glyph(out, *s++);
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(0x20);
+  const __m128i house = _mm_set1_epi8(0x7F);
+  for (;;) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    // Compared as signed bytes, 0x80 and above are "below a blank" too; so
+    // is the terminator.
+    const auto special = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, house))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    if (special == 0) {
+      out += 16;
+      s += 16;
+      continue;
     }
-  } else {
-    for (; *s != '\0'; ++s) out = detail::write_glyph(out, *s);
-    return out;
+    const auto k = static_cast<std::size_t>(std::countr_zero(special));
+    out += k;
+    s += k;
+    if (*s == '\0') return out;
+    out = write_glyph(out, *s++);
   }
+#else
+  for (; *s != '\0'; ++s) out = write_glyph(out, *s);
+  return out;
+#endif
 }
 
 inline std::string to_utf8(std::string_view text) {

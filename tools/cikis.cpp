@@ -52,9 +52,10 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out)
   char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
   engine::cekimtablo tablo;
   static_assert(sizeof tablo == engine::kKisiSayisi * engine::kSatirBoyu);
-  // The rows are read eight bytes at a time, up to 7 bytes past their
-  // terminator: within the table but for the last row, which is copied.
-  char son[engine::kSatirBoyu + 8] = {};
+  // The rows are read in blocks that may reach past their terminator:
+  // within the table but for the last row, which is copied.
+  static_assert(cp437::kZeroPadding <= engine::kSatirBoyu);
+  char son[engine::kSatirBoyu + cp437::kZeroPadding] = {};
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
     engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
     const char* taban = reinterpret_cast<const char*>(tablo.data());

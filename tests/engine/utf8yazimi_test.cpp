@@ -24,8 +24,8 @@ TEST(Utf8Yazimi, EveryByteAtEveryPlaceOfTextsUpToTwentyBytes) {
         const std::string beklenen = teker(metin);
         ASSERT_EQ(cp437::to_utf8(metin), beklenen) << "byte " << b << " at " << yer << " of " << boy;
         if (b == 0) continue;  // the terminator of the zero-terminated writer
-        // Zero-terminated, with 7 readable bytes after the terminator.
-        std::string z = metin + std::string(8, '\0');
+        // Zero-terminated, with the readable bytes the writer asks for after it.
+        std::string z = metin + std::string(cp437::kZeroPadding, '\0');
         std::string cikti(boy * cp437::kMaxUtf8 + cp437::kUtf8Slack, '#');
         char* son = cp437::write_utf8_z(cikti.data(), z.c_str());
         ASSERT_EQ(std::string(cikti.data(), son), beklenen) << "byte " << b << " at " << yer << " of " << boy;
