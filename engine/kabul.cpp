@@ -128,22 +128,9 @@ char kucuk(char c) {
   }
 }
 
-// The letter without its accent.
-char aksansiz(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0x82: case 0x8A: case 0x88: case 0x89: return 'e';
-    case 0x85: case 0x83: case 0x84: case 0xA0: return 'a';
-    case 0x8C: case 0x8B: case 0x8D: case 0xA1: return 'i';
-    case 0x93: case 0x94: case 0x95: case 0xA2: return 'o';
-    case 0x96: case 0x97: case 0x81: case 0xA3: return 'u';
-    case 0x87: return 'c';
-    default: return c;
-  }
-}
-
 std::string aksansizla(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = aksansiz(c);
+  for (char& c : r) c = cp437::base_letter(c);
   return r;
 }
 
