@@ -8,6 +8,7 @@
 
 #include "engine/cp437.h"
 #include "engine/fiil.h"
+#include "engine/kabul.h"
 #include "engine/zamanlar.h"
 #include "modes/modlar.h"
 #include "platform/keys.h"
@@ -238,6 +239,38 @@ TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   EXPECT_EQ(console.keys_left(), 0u);
   EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), "Vous avez fait 0 fautes");
   EXPECT_FALSE(iceriyor(machine.screen, "->"));
+}
+
+TEST_F(Exercices, TheWidestTableStaysReadableOnTheCorrectionPage) {
+  // Subjonctif passé of a pronominal verb: rows of up to 33 letters, every
+  // one wrong at its last letter.
+  ses = 0;
+  std::string mastar = cp437::from_utf8("se ressouvenir").text;
+  const char tur = engine::fiilturubul(mastar);
+  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
+  engine::kabultablo k;
+  engine::kabulkur(10, f, k);
+  ASSERT_EQ(engine::kabulgenisligi(k), 33);
+  engine::cekimtablo cevap{};
+  for (std::size_t r = 0; r < 8; ++r) {
+    std::string yanlis(k[r][0]);
+    yanlis.back() = 'x';
+    std::copy(yanlis.begin(), yanlis.end(), cevap[r].begin());
+  }
+  const engine::denetim d = engine::denetle(f, 10, k, cevap);
+  ASSERT_EQ(d.yanlis, 8);
+  toolkit::ekranyeni();
+  console.press({key::kEnter, key::kEnter});
+  EXPECT_EQ(cekimyazex(f.baslik, k, d), 0);
+  const auto& sayfa = console.waits().back();
+  for (int r = 0; r < 8; ++r) {
+    const std::string dogru = cp437::to_utf8(k[static_cast<std::size_t>(r)][0]);
+    const std::string yazilan = cp437::to_utf8(std::string(cevap[static_cast<std::size_t>(r)].data()));
+    std::string satir = yazilan;
+    satir.resize(34, ' ');   // the widest form and one blank, then the arrow
+    EXPECT_EQ(testsupport::kirpilmis(sayfa, 8 + 2 * r, 4, 79), satir + "-> " + dogru) << r;
+    EXPECT_FALSE(testsupport::kirpilmis(sayfa, 9 + 2 * r, 6, 79).empty()) << r;   // the reason
+  }
 }
 
 }  // namespace
