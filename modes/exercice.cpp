@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
 #include "modes/alistirma.h"
@@ -16,26 +17,28 @@
 
 namespace modes {
 
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 
 namespace {
 constexpr int kAcikYesil = 10;
 
-// Two light-green lines just under the verb box.
+// Two light-green lines just under the verb box, the second ending at the
+// box's right edge, so that a longer text does not run off the row.
 void mesaj(std::string_view ust, std::string_view alt) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
   gotoxy(60, 6);
   cputs(ust);
-  gotoxy(56, 7);
+  gotoxy(79 - static_cast<int>(alt.size()), 7);
   cputs(alt);
   platform::textattr(renk);
 }
 }  // namespace
 
 int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const engine::denetim& d) {
-  mesaj("C'est Faux !", "Vous avez fait " + std::to_string(d.yanlis) + " fautes");
+  mesaj("C'est Faux !", "Vous avez fait " + std::to_string(d.yanlis) + (d.yanlis > 1 ? " fautes" : " faute"));
   toolkit::seskotu();
   toolkit::tusbekle();  // Esc too only goes on to the correction
 

@@ -48,7 +48,7 @@ exercise 'parler'
 type_rows 'je parle' 'tu parles' 'il parlent' 'elle parle' 'nous parlons' 'vous parlez' 'ils parlent' \
   'elles parlent'
 wait_for "C'est Faux !" 8 61
-wait_for 'Vous avez fait 1 fautes' 9 57
+wait_for 'Vous avez fait 1 faute' 9 58
 tm send-keys -t e2e Space
 wait_for 'il parlent    -> il parle' 12 4
 wait_for 'Bu zaman ve kisinin eki: -e' 13 6

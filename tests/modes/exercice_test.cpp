@@ -209,7 +209,7 @@ TEST_F(Exercices, NoTenseOrNoVerbAsksTheVerbAndLeaves) {
   console.press(key::ascii(' '));
   const auto s = calistir();
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe français !"), 19);
   EXPECT_EQ(kotu(), 1);
 
   console.press(key::kEsc);
@@ -237,7 +237,7 @@ TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   console.press(key::kEsc);
   EXPECT_EQ(cekimyazex("parler", bos, d), 1);
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), "Vous avez fait 0 fautes");
+  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), " Vous avez fait 0 faute");
   EXPECT_FALSE(iceriyor(machine.screen, "->"));
 }
 
