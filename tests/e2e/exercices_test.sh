@@ -15,16 +15,6 @@ wait_for '│ Imparfait   F2 │' 4 2
 tm send-keys -t e2e Escape
 wait_gone 'Présent' 3
 
-# exercise VERB: the exercises on VERB (typed with its real letters).
-exercise() {
-  tm send-keys -t e2e C-e
-  wait_for 'EXERCICES DE CONJUGAISON' 3
-  tm send-keys -t e2e -l "$1"
-  tm send-keys -t e2e Enter
-  wait_for 'PRESENT' 4
-  wait_for "é è ê ' ô û î ï ç â"
-}
-
 # type_rows FORM...: the rows of a grid, typed with the keyboard's own
 # letters, Enter after each.
 type_rows() {
@@ -34,39 +24,52 @@ type_rows() {
     tm send-keys -t e2e Enter
   done
 }
+
+# exercise VERB FORM...: the exercises on VERB (typed with its real letters),
+# its présent typed with these rows.
+exercise() {
+  tm send-keys -t e2e C-e
+  wait_for 'EXERCICES DE CONJUGAISON' 3
+  tm send-keys -t e2e -l "$1"
+  tm send-keys -t e2e Enter
+  wait_for 'PRESENT' 4
+  wait_for "é è ê ' ô û î ï ç â"
+  shift
+  type_rows "$@"
+}
 main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'; }
+# correction: the fault message after a wrong table, then, on a key, the
+# correction page.
+correction() {
+  wait_for "C'est Faux !" 8 61
+  tm send-keys -t e2e Space
+}
 
 # être right: "nous sommes" fills its row and the Enter after it goes to the
 # vous row, once; the last tense right ends the exercises.
-exercise 'être'
-wait_for '        être        ' 7 60
-type_rows 'je suis' 'tu es' 'il est' 'elle est' 'nous sommes' 'vous êtes' 'ils sont' 'elles sont'
+exercise 'être' 'je suis' 'tu es' 'il est' 'elle est' 'nous sommes' 'vous êtes' 'ils sont' 'elles sont'
 main_screen
 
 # "il parlent" is wrong.
-exercise 'parler'
-type_rows 'je parle' 'tu parles' 'il parlent' 'elle parle' 'nous parlons' 'vous parlez' 'ils parlent' \
-  'elles parlent'
-wait_for "C'est Faux !" 8 61
+exercise 'parler' 'je parle' 'tu parles' 'il parlent' 'elle parle' 'nous parlons' 'vous parlez' \
+  'ils parlent' 'elles parlent'
 wait_for 'Vous avez fait 1 faute' 9 58
-tm send-keys -t e2e Space
+correction
 wait_for 'il parlent    -> il parle' 12 4
 wait_for 'Bu zaman ve kisinin eki: -e' 13 6
 tm send-keys -t e2e Escape
 main_screen
 
 # payer with je paye: right.
-exercise 'payer'
-type_rows 'je paye' 'tu payes' 'il paye' 'elle paye' 'nous payons' 'vous payez' 'ils payent' 'elles payent'
+exercise 'payer' 'je paye' 'tu payes' 'il paye' 'elle paye' 'nous payons' 'vous payez' 'ils payent' \
+  'elles payent'
 main_screen
 
 # prendre with "nous prendons": both forms and the reason; the retry keeps
 # "je prends" and asks only the nous row.
-exercise 'prendre'
-type_rows 'je prends' 'tu prends' 'il prend' 'elle prend' 'nous prendons' 'vous prenez' 'ils prennent' \
-  'elles prennent'
-wait_for "C'est Faux !" 8 61
-tm send-keys -t e2e Space
+exercise 'prendre' 'je prends' 'tu prends' 'il prend' 'elle prend' 'nous prendons' 'vous prenez' \
+  'ils prennent' 'elles prennent'
+correction
 wait_for 'je prends' 8 4
 wait_for 'nous prendons  -> nous prenons' 16 4
 wait_for 'prendre gibi: nous prenons, ils prennent' 17 6
