@@ -135,6 +135,8 @@ TEST(Nedenbul, MostSpecificReasonFromTheVerb) {
       {"manger", 5, 3, "elle a mangée", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: mangé"},
       {"prendre", 1, 4, "nous prendons", Neden::Kok, "prendre gibi: nous prenons, ils prennent"},
       {"comprendre", 1, 6, "ils comprenent", Neden::Kok, "prendre gibi: ils prennent, nous prenons"},
+      {"venir", 1, 6, "ils venent", Neden::Kok, "tenir gibi: ils tiennent, nous tenons"},
+      {"voir", 4, 0, "je voirai", Neden::Kok, "voir gibi: je verrai, nous verrons"},
       {"parler", 1, 6, "ils parle", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
       {"finir", 2, 4, "nous finissons", Neden::Ek, "Bu zaman ve kisinin eki: -issions"},
       {"préférer", 1, 0, "je prefere", Neden::Aksan, "Aksana dikkat: é"},
