@@ -176,6 +176,19 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(metin(console.waits().back(), 11, 19, 52), "ELEVE                │85    │809  ");
 }
 
+TEST_F(Teste, TheNameTakesTheNineteenCharactersTheTableKeeps) {
+  sadece({1});
+  sozluk({"parler"});
+  sampiyonlar({0, 0, 0, 0, 0, 0});
+  sayi("1");
+  cevapla(console, beklenen("parler", 1));
+  sayi("ABCDEFGHIJKLMNOPQRSTUVWXYZ");   // the letters after S are refused
+  console.press(key::kEnter);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_EQ(std::string(tablo()[0].ad.data()), "ABCDEFGHIJKLMNOPQRS");
+}
+
 TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
   struct Durum {
     const char* fiil;
