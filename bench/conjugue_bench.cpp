@@ -77,7 +77,7 @@ void BM_MotorVeTsv(benchmark::State& state) {
       for (const satir& s : satirlar()) {
         const engine::hazirfiil f = hazirla(s);
         if (f.model < 0) continue;
-        conjugue::tsvformlari(s.utf8, f, out);
+        conjugue::tsvformlari(s.utf8, f, false, out);
       }
       out.bosalt();
     }

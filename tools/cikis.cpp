@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/engine.h"
+#include "engine/kabul.h"
 #include "engine/zamanlar.h"
 
 namespace conjugue {
@@ -35,7 +36,7 @@ void cikis::bosalt() {
   n_ = 0;
 }
 
-void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out) {
+void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degiskenler, cikis& out) {
   // The verb and its tab, copied to each line in one move of fixed size.
   constexpr std::size_t kOnekAlani = 64;
   char onek[kOnekAlani] = {};
@@ -46,9 +47,10 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out)
     onek[satir.size()] = '\t';
   }
   // Room for every row of every tense at once: the verb, its tab, the
-  // numbers, the longest form in UTF-8 and the newline.
-  const std::size_t enuzun = (kisa ? kOnekAlani : onekboy) + 6 +
-                             (engine::kSatirBoyu - 1) * cp437::kMaxUtf8 + cp437::kUtf8Slack;
+  // numbers, the longest forms in UTF-8 and the newline.
+  constexpr std::size_t kEnuzunBicim = (engine::kSatirBoyu - 1) * cp437::kMaxUtf8 + cp437::kUtf8Slack;
+  const std::size_t enuzun = (kisa ? kOnekAlani : onekboy) + 6 + kEnuzunBicim +
+                             (degiskenler ? (engine::kKabulSayisi - 1) * (1 + kEnuzunBicim) : 0);
   char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
   engine::cekimtablo tablo;
   static_assert(sizeof tablo == engine::kKisiSayisi * engine::kSatirBoyu);
@@ -56,8 +58,10 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out)
   // within the table but for the last row, which is copied.
   static_assert(cp437::kZeroPadding <= engine::kSatirBoyu);
   char son[engine::kSatirBoyu + cp437::kZeroPadding] = {};
+  engine::kabultablo kabul;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
     engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    if (degiskenler) engine::kabulkur(t, f, kabul);
     const char* taban = reinterpret_cast<const char*>(tablo.data());
     for (std::size_t r = 0; r < tablo.size(); ++r) {
       const char* s = taban + r * engine::kSatirBoyu;
@@ -76,6 +80,10 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out)
       *p++ = static_cast<char>('0' + r);
       *p++ = '\t';
       p = cp437::write_utf8_z(p, s);
+      for (int k = 1; degiskenler && k < kabul[r].sayi; ++k) {
+        *p++ = '\t';
+        p = cp437::write_utf8(p, kabul[r][k]);
+      }
       *p++ = '\n';
     }
   }

@@ -51,6 +51,8 @@ class cikis {
 
 // Every form of the prepared verb `f`, tense 1 to 12 in menu order, as lines
 // "satir<TAB>tense<TAB>row<TAB>form"; `satir` is the verb as it was read.
-void tsvformlari(std::string_view satir, const engine::hazirfiil& f, cikis& out);
+// With `degiskenler`, each line goes on with <TAB> and every other form
+// French accepts for that row.
+void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degiskenler, cikis& out);
 
 }  // namespace conjugue

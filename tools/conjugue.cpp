@@ -32,7 +32,7 @@ constexpr std::size_t kAlanBoyu = 20;
 
 constexpr std::string_view kKullanim =
     "usage: conjugue VERB...\n"
-    "       conjugue --tsv < verbs.txt\n"
+    "       conjugue --tsv [--variants] < verbs.txt\n"
     "       conjugue --help | --version\n"
     "\n"
     "Conjugates French verbs in the twelve tenses of the tutor.\n"
@@ -42,6 +42,8 @@ constexpr std::string_view kKullanim =
     "  --tsv     read one verb per line (UTF-8) from standard input and write\n"
     "            verb<TAB>tense<TAB>row<TAB>form for every form, tense 1-12 in menu\n"
     "            order and row from 0, or verb<TAB>- for a word with no model\n"
+    "  --variants  with --tsv: after each form, <TAB> and every other form French\n"
+    "            accepts for that row (je paye beside je paie, vous êtes allée)\n"
     "  --help    show this text\n"
     "  --version show the version\n"
     "\n"
@@ -118,7 +120,7 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
 
 // --- conjugue --tsv ----------------------------------------------------------------
 
-sonuc tsvyaz(std::string_view satir, std::size_t satirno, cikis& out) {
+sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, cikis& out) {
   std::string metin;
   if (!coz(satir, metin, [satirno] { return "line " + std::to_string(satirno) + ": "; }))
     return sonuc::hatali;
@@ -129,14 +131,14 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, cikis& out) {
     out.yaz("\t-\n");
     return sonuc::modelsiz;
   }
-  tsvformlari(satir, f, out);
+  tsvformlari(satir, f, degiskenler, out);
   return sonuc::tamam;
 }
 
 // Standard input is read in large blocks, like the output is written; each
 // whole line is conjugated as soon as it is in, the last one also without
 // its newline.
-int tsv() {
+int tsv(bool degiskenler) {
   cikis out;
   std::vector<char> girdi(std::size_t{1} << 16);
   std::size_t dolu = 0;
@@ -163,7 +165,7 @@ int tsv() {
       ++satirno;
       if (!satir.empty() && satir.back() == '\r') satir.remove_suffix(1);
       if (satir.empty()) continue;
-      if (tsvyaz(satir, satirno, out) != sonuc::tamam) hata = true;
+      if (tsvyaz(satir, satirno, degiskenler, out) != sonuc::tamam) hata = true;
     }
     if (bas >= dolu) {
       dolu = 0;
@@ -193,11 +195,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (ilk == "--tsv") {
-    if (argc > 2) {
+    const bool degiskenler = argc > 2 && std::string_view(argv[2]) == "--variants";
+    if (argc > (degiskenler ? 3 : 2)) {
       std::cerr << "conjugue: --tsv reads the verbs from standard input, not from arguments\n";
       return 2;
     }
-    return tsv();
+    return tsv(degiskenler);
   }
   if (ilk.starts_with("--")) {
     std::cerr << "conjugue: unknown option " << ilk << "\n\n" << kKullanim;
