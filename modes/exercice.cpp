@@ -44,7 +44,7 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
 
   // The correction page: the grid, the palette, the messages and the gloss
   // line go; the title bars stay.
-  platform::window(2, 5, 78, 23);
+  platform::window(2, 5, 79, 23);
   platform::clrscr();
   toolkit::ekranyeni();
   if (d.n == 0) return 1;
