@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -58,48 +60,61 @@ bool tamyaz(int fd, const char* p, std::size_t n) {
   return true;
 }
 
-// Copies `kaynak` to `hedef` unless `hedef` exists, through `gecici`.
-bool kopyala(const std::string& kaynak, const std::string& hedef, const std::string& gecici, int& hatano) {
+// One copy on its way: written under its temporary name, not yet in place.
+struct kopya {
+  std::string gecici;
+  std::string hedef;
+  int fd;
+};
+
+// Writes `kaynak` to a new `gecici` and starts its way to the disk; the open
+// file, or -1 (and no `gecici`) on failure.
+int yaz(const std::string& kaynak, const std::string& gecici, int& hatano) {
   const int in = ::open(kaynak.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     hatano = errno;
-    return false;
+    return -1;
   }
   ::unlink(gecici.c_str());  // a copy cut off by an earlier run
-  const int out = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (out < 0) {
-    hatano = errno;
-    ::close(in);
-    return false;
-  }
-  bool iyi = true;
+  int out = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (out < 0) hatano = errno;
   char tampon[1 << 16];
-  for (;;) {
+  while (out >= 0) {
     const ssize_t r = ::read(in, tampon, sizeof tampon);
     if (r < 0 && errno == EINTR) continue;
-    if (r < 0 || (r > 0 && !tamyaz(out, tampon, static_cast<std::size_t>(r)))) {
-      iyi = false;
-      break;
-    }
     if (r == 0) break;
+    if (r < 0 || !tamyaz(out, tampon, static_cast<std::size_t>(r))) {
+      hatano = errno;
+      ::close(out);
+      ::unlink(gecici.c_str());
+      out = -1;
+    }
   }
-  iyi = iyi && ::fsync(out) == 0;
+  ::close(in);
+  // Every copy is on its way before the first is waited for: the flushes
+  // that follow then share one journal commit instead of one each.
+  if (out >= 0) ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return out;
+}
+
+// Flushes the copy and gives it its own name; `gecici` is gone afterwards.
+bool yerlestir(const kopya& k, int& hatano) {
+  bool iyi = ::fsync(k.fd) == 0;
   if (!iyi) hatano = errno;
-  if (::close(out) != 0 && iyi) {
+  if (::close(k.fd) != 0 && iyi) {
     iyi = false;
     hatano = errno;
   }
-  ::close(in);
   // link() never replaces: if the learner's file appeared meanwhile, it stays.
-  if (iyi && ::link(gecici.c_str(), hedef.c_str()) != 0 && errno != EEXIST) {
+  if (iyi && ::link(k.gecici.c_str(), k.hedef.c_str()) != 0 && errno != EEXIST) {
     // A file system without hard links: a rename that will not replace.
-    if (::renameat2(AT_FDCWD, gecici.c_str(), AT_FDCWD, hedef.c_str(), RENAME_NOREPLACE) != 0 &&
+    if (::renameat2(AT_FDCWD, k.gecici.c_str(), AT_FDCWD, k.hedef.c_str(), RENAME_NOREPLACE) != 0 &&
         errno != EEXIST) {
       iyi = false;
       hatano = errno;
     }
   }
-  ::unlink(gecici.c_str());
+  ::unlink(k.gecici.c_str());
   return iyi;
 }
 
@@ -138,23 +153,36 @@ hazirlik klasoruhazirla(const std::string& klasor, const std::string& veri, std:
     neden = hata("impossible de lire les donnees", veri, errno);
     return hazirlik::kopyalanamadi;
   }
-  hazirlik sonuc = hazirlik::hazir;
+  std::vector<kopya> kopyalar;
+  int hatano = 0;
+  std::string hatali;
   while (const dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;
     const std::string kaynak = veri + "/" + e->d_name;
-    const std::string hedef = klasor + "/" + e->d_name;
+    std::string hedef = klasor + "/" + e->d_name;
     struct stat st {};
     if (::stat(kaynak.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (::lstat(hedef.c_str(), &st) == 0 || errno != ENOENT) continue;  // the learner's
-    int hatano = 0;
-    if (!kopyala(kaynak, hedef, klasor + "/." + e->d_name + ".kopya", hatano)) {
-      neden = hata("impossible de copier", hedef, hatano);
-      sonuc = hazirlik::kopyalanamadi;
+    std::string gecici = klasor + "/." + e->d_name + ".kopya";
+    const int fd = yaz(kaynak, gecici, hatano);
+    if (fd < 0) {
+      hatali = hedef;
       break;
     }
+    kopyalar.push_back({std::move(gecici), std::move(hedef), fd});
   }
   ::closedir(d);
-  return sonuc;
+  for (const kopya& k : kopyalar) {
+    if (!hatali.empty()) {  // after a failure no copy takes its place
+      ::close(k.fd);
+      ::unlink(k.gecici.c_str());
+    } else if (!yerlestir(k, hatano)) {
+      hatali = k.hedef;
+    }
+  }
+  if (hatali.empty()) return hazirlik::hazir;
+  neden = hata("impossible de copier", hatali, hatano);
+  return hazirlik::kopyalanamadi;
 }
 
 }  // namespace platform
