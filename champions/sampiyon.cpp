@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,53 +38,81 @@ void adkoy(sampiyon& s, std::string_view ad) {
 }
 
 // The message of a file that cannot be read or written; returns the key's result.
-int diskhatasi() {
+int diskhatasi(platform::degisim d) {
   platform::clrscr();
   gotoxy(20, 9);
-  cputs("Erreur Dans Le Disquette !");
+  cputs(toolkit::dosyamesaji(d, "CHAMPS.DAT"));
   return toolkit::tusbekle();
 }
 
-// Writes the whole table to champs.dat; false (the old file untouched) when
-// any step fails.
-bool diskeyaz(const sampiyontablo& t, int klasor) {
-  const auto bayt = kodla(t);
-  return platform::yerinekoy(kDosya, kGecici,
-                             {reinterpret_cast<const char*>(bayt.data()), bayt.size()}, klasor);
+std::string bayt(const sampiyontablo& t) {
+  const auto b = kodla(t);
+  return {reinterpret_cast<const char*>(b.data()), b.size()};
 }
 
-// Reads the table, under the lock; a missing file is first created with the
-// defaults. False when the file cannot be read whole.
-bool dosyaoku(sampiyontablo& t, int klasor) {
-  int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
-  // Only a file that is not there gets the defaults: one that exists but
-  // cannot be read is the user's and stays as it is.
-  if (fd < 0 && errno == ENOENT && diskeyaz(varsayilan(), klasor)) fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::array<std::uint8_t, kDosyaBoyu> bayt{};
-  std::size_t n = 0;
-  while (n < bayt.size()) {
-    const ssize_t k = ::read(fd, bayt.data() + n, bayt.size() - n);
-    if (k < 0 && errno == EINTR) continue;
-    if (k <= 0) break;
-    n += static_cast<std::size_t>(k);
+// The table from the file's bytes; false when they are fewer than a table.
+bool tablocoz(const std::string& icerik, sampiyontablo& t) {
+  if (icerik.size() < static_cast<std::size_t>(kDosyaBoyu)) return false;
+  std::array<std::uint8_t, kDosyaBoyu> b{};
+  std::memcpy(b.data(), icerik.data(), b.size());
+  t = coz(b);
+  return true;
+}
+
+// Reads the table, under the lock; only a file that is not there gets the
+// defaults (one that exists but cannot be read is the user's and stays as it
+// is). False, with the reason in `d`, when it cannot be read whole.
+bool dosyaoku(sampiyontablo& t, platform::degisim& d) {
+  std::string okunan;
+  d = platform::degistir(kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
+    if (m.vardi) {
+      okunan = icerik;
+      return false;
+    }
+    icerik = okunan = bayt(varsayilan());
+    return true;
+  });
+  if (d == platform::degisim::kilityok) {
+    // Without the lock the table can still be read, never created.
+    int fd = -1;
+    if (platform::okumakicinac(kDosya, fd) == platform::acilis::acildi) {
+      platform::hepsinioku(fd, okunan, kDosyaBoyu);
+      ::close(fd);
+    }
+  } else if (d != platform::degisim::degismedi && !platform::yapildi(d)) {
+    return false;
   }
-  ::close(fd);
-  if (n < bayt.size()) return false;
-  t = coz(bayt);
+  if (!tablocoz(okunan, t)) {
+    if (d != platform::degisim::kilityok) d = platform::degisim::eskisi;
+    return false;
+  }
   return true;
 }
 
 // Reads the table; on a file that cannot be read whole, tells it and returns
 // false with the key's result in `tus`.
 bool tabloyuoku(sampiyontablo& t, int& tus) {
-  bool iyi = false;
-  {
-    const platform::klasorkilidi kilit;
-    iyi = dosyaoku(t, kilit.fd());
-  }
-  if (!iyi) tus = diskhatasi();
-  return iyi;
+  platform::degisim d{};
+  if (dosyaoku(t, d)) return true;
+  tus = diskhatasi(d);
+  return false;
+}
+
+// Writes the table that `degisiklik` makes of the stored one (of the
+// defaults when there is none); a stored table that cannot be read whole
+// is left alone. A failure is told on screen.
+void tabloyuyaz(const std::function<bool(sampiyontablo&)>& degisiklik) {
+  bool bozuk = false;
+  const platform::degisim d = platform::degistir(
+      kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
+        sampiyontablo t = varsayilan();
+        bozuk = m.vardi && !tablocoz(icerik, t);
+        if (bozuk || !degisiklik(t)) return false;
+        icerik = bayt(t);
+        return true;
+      });
+  if (bozuk) diskhatasi(platform::degisim::eskisi);
+  else if (d != platform::degisim::degismedi && !platform::yapildi(d)) diskhatasi(d);
 }
 
 void yaz(int x, int y, std::string_view s) {
@@ -188,36 +217,29 @@ int sampiyonmu(long score) {
 }
 
 void sampiyonayaz(const char* name, long score, int rating) {
-  bool iyi = true;
-  {
-    const platform::klasorkilidi kilit;
-    sampiyontablo t;
-    if (!dosyaoku(t, kilit.fd())) {
-      iyi = false;
-    } else {
-      const std::int16_t puan = kirp(score);
-      int i = 0;
-      while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
-      if (i == kSampiyonSayisi) return;
-      for (int j = kSampiyonSayisi - 1; j > i; --j)
-        t[static_cast<std::size_t>(j)] = t[static_cast<std::size_t>(j - 1)];
-      sampiyon& yeni = t[static_cast<std::size_t>(i)];
-      adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
-      yeni.puan = puan;
-      yeni.binde = kirp(rating);
-      iyi = diskeyaz(t, kilit.fd());
-    }
-  }
-  if (!iyi) diskhatasi();
+  tabloyuyaz([&](sampiyontablo& t) {
+    const std::int16_t puan = kirp(score);
+    int i = 0;
+    while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
+    if (i == kSampiyonSayisi) return false;
+    for (int j = kSampiyonSayisi - 1; j > i; --j)
+      t[static_cast<std::size_t>(j)] = t[static_cast<std::size_t>(j - 1)];
+    sampiyon& yeni = t[static_cast<std::size_t>(i)];
+    adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
+    yeni.puan = puan;
+    yeni.binde = kirp(rating);
+    return true;
+  });
 }
 
 void sampiyonsifirla() {
-  bool iyi = false;
-  {
-    const platform::klasorkilidi kilit;
-    iyi = diskeyaz(varsayilan(), kilit.fd());
-  }
-  if (!iyi) diskhatasi();
+  // The defaults go over whatever is stored, a damaged table included.
+  const platform::degisim d = platform::degistir(
+      kDosya, kGecici, 0, [](std::string& icerik, const platform::mevcut&) {
+        icerik = bayt(varsayilan());
+        return true;
+      });
+  if (!platform::yapildi(d)) diskhatasi(d);
 }
 
 int sampiyonlar(int x, int y) {

@@ -8,6 +8,7 @@
 
 #include "dictionary/dosya.h"
 #include "dictionary/sozluk.h"
+#include "platform/dosya.h"
 #include "engine/cp437.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
@@ -28,7 +29,6 @@ constexpr int kSutunBoyu = 9;              // verbs in a column of the list
 constexpr int kSayfaBoyu = 3 * kSutunBoyu;
 
 constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
-constexpr std::string_view kDiskMesaji = "Erreur Dans Le Disquette !";
 
 // An answer box on rows 15 to 17 from column x1 to x2, the text at (x1 + 1, 16)
 // in yellow on red; the frame in the attribute `cerceverengi`.
@@ -49,6 +49,16 @@ void ret(int x1, int x2, std::string_view text) {
   toolkit::tusbekle();
 }
 
+// The message of a rewrite that wrote nothing.
+platform::degisim neden(sonuc s) {
+  switch (s) {
+    case sonuc::kilityok: return platform::degisim::kilityok;
+    case sonuc::saltokunur: return platform::degisim::saltokunur;
+    case sonuc::duzenlidegil: return platform::degisim::duzenlidegil;
+    default: return platform::degisim::eskisi;
+  }
+}
+
 void mesaj(std::string_view text) {
   gotoxy(20, 9);
   cputs(text);
@@ -61,8 +71,8 @@ void mesaj(std::string_view text) {
 // longer holds stay empty. The file is open only while it is read.
 std::string kayitlarioku(long ilk, int adet) {
   std::string kayitlar(static_cast<std::size_t>(adet) * kBoy, '\0');
-  const int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kayitlar;
+  int fd = -1;
+  if (platform::okumakicinac(kDosya, fd) != platform::acilis::acildi) return kayitlar;
   std::size_t okunan = 0;
   off_t konum = static_cast<off_t>(ilk) * kBoy;
   while (okunan < kayitlar.size()) {
@@ -106,9 +116,14 @@ void voir() {
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
-  if (::access(kDosya, R_OK) != 0) {
+  int fd = -1;
+  const platform::acilis a = platform::okumakicinac(kDosya, fd);
+  if (fd >= 0) ::close(fd);
+  if (a != platform::acilis::acildi) {
     gotoxy(9, 16);
-    cputs("Le Fichier CEKIM.DAT n'existe pas Dans Le Disquette!");
+    cputs(a == platform::acilis::duzenlidegil
+              ? toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT")
+              : "Le Fichier CEKIM.DAT n'existe pas Dans Le Disquette!");
     toolkit::tusbekle();
     return;
   }
@@ -178,7 +193,8 @@ void ajouter() {
     platform::textattr(eski);
     return;
   }
-  switch (ekle(fiil)) {
+  const sonuc s = ekle(fiil);
+  switch (s) {
     case sonuc::tamam:
       toolkit::sesiyi();
       toolkit::tusbekle();
@@ -190,7 +206,10 @@ void ajouter() {
       mesaj(kYokMesaji);
       break;
     case sonuc::diskhatasi:
-      mesaj(kDiskMesaji);
+    case sonuc::kilityok:
+    case sonuc::saltokunur:
+    case sonuc::duzenlidegil:
+      mesaj(toolkit::dosyamesaji(neden(s), "CEKIM.DAT"));
       break;
     case sonuc::bulunamadi:
     case sonuc::dolu:
@@ -222,8 +241,11 @@ void effacer() {
       mesaj(kYokMesaji);
       break;
     case sonuc::diskhatasi:
+    case sonuc::kilityok:
+    case sonuc::saltokunur:
+    case sonuc::duzenlidegil:
       platform::clrscr();
-      mesaj(kDiskMesaji);
+      mesaj(toolkit::dosyamesaji(neden(s), "CEKIM.DAT"));
       break;
     case sonuc::zatenvar:
     case sonuc::dolu:

@@ -11,6 +11,24 @@ using platform::cputs;
 using platform::gotoxy;
 using platform::putch;
 
+std::string dosyamesaji(platform::degisim d, std::string_view ad) {
+  switch (d) {
+    case platform::degisim::degismedi:
+    case platform::degisim::yenisi:
+    case platform::degisim::klasoresitlenmedi:
+      return {};
+    case platform::degisim::kilityok:
+      return "Dossier Sans Verrou : Rien N'Est Ecrit !";
+    case platform::degisim::saltokunur:
+      return std::string(ad) + " Est En Lecture Seule !";
+    case platform::degisim::duzenlidegil:
+      return std::string(ad) + " N'Est Pas Un Fichier !";
+    case platform::degisim::eskisi:
+      break;
+  }
+  return "Erreur Dans Le Disquette !";
+}
+
 void cursor(int n) { platform::setcursor(n == 1); }
 
 std::uint16_t tusoku() { return platform::bioskey(); }
