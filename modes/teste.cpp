@@ -12,6 +12,7 @@
 #include "dictionary/sozluk.h"
 #include "engine/zamanlar.h"
 #include "modes/izgara.h"
+#include "modes/karnekaydi.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
@@ -161,6 +162,7 @@ void teste() {
     if (toolkit::zamansecili(t)) ++s;
   if (s == 0) return;
 
+  karnekaydi karne;
   const long v = sayial();
   if (v == -1) return;
   long puan = v * 13 + s * 12;
@@ -189,6 +191,7 @@ void teste() {
       if (tumfilal(fiil.baslik, beklenen, cevap, 5, 6) == -1) return;
       karsilastir(beklenen, cevap, hata);
       puan = puanekle(puan, hata[8], t);
+      karne.kaydet(fiil.baslik, t, hata[8] == 0);
     }
   }
 
