@@ -93,6 +93,25 @@ TEST_F(Karne, ExercisesRecordEachTenseRightAtTheFirstTryOrNot) {
   EXPECT_EQ(k.gunler[0].tablo, 2);
 }
 
+TEST_F(Karne, TheTestRecordsEachTableFromItsMarking) {
+  sadece({1, 2});
+  std::string kayit(20, '\0');
+  kayit.replace(0, 6, "parler");
+  std::ofstream("cekim.dat", std::ios::binary) << kayit;
+  console.type("1");
+  console.press(key::kEnter);
+  tablo("parler", 1);
+  tablo("parler", 2, true);
+  console.press(key::kEnter);  // the champions table
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  const record::karne k = karne();
+  ASSERT_EQ(k.satirlar.size(), 2u);
+  EXPECT_EQ(bul(k, "parler", 1)->ilkte, 1);
+  EXPECT_EQ(bul(k, "parler", 2)->ilkte, 0);
+  EXPECT_EQ(bul(k, "parler", 2)->vade, bugun);
+}
+
 TEST_F(Karne, TheReviewDrillsWhatIsDueWhateverTheTensesSelected) {
   sadece({1});  // the due tenses are 2 and 5
   record::karne k;
