@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cp437.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
 
 namespace champions {
 
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 using platform::putch;
@@ -143,7 +145,7 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textattr(kBaslikRengi);
   yaz(x + 9, y, "LES CHAMPIONS");
-  yaz(x, y + 2, "Noms et Prenoms");
+  yaz(x, y + 2, "Noms et Prénoms"_cp);
   yaz(x + 22, y + 2, "Points");
   yaz(x + 29, y + 2, "/1000");
   platform::textattr(kSatirRengi);

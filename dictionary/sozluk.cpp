@@ -24,7 +24,7 @@ using platform::gotoxy;
 namespace {
 
 constexpr std::size_t kBoy = kKayitBoyu;
-constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
+constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !";
 
 // The text of a record: up to its terminator, never past the record.
 std::string_view kayitmetni(const char* kayit) { return {kayit, strnlen(kayit, kBoy)}; }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
 #include "modes/alistirma.h"
@@ -16,6 +17,7 @@
 
 namespace modes {
 
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 
@@ -23,13 +25,14 @@ namespace {
 constexpr int kAcikYesil = 10;
 constexpr int kAcikKirmizi = 12;
 
-// Two light-green lines just under the verb box.
+// Two light-green lines just under the verb box, the second ending at the
+// box's right edge, so that a longer text does not run off the row.
 void mesaj(std::string_view ust, std::string_view alt) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
   gotoxy(60, 6);
   cputs(ust);
-  gotoxy(56, 7);
+  gotoxy(79 - static_cast<int>(alt.size()), 7);
   cputs(alt);
   platform::textattr(renk);
 }
@@ -38,7 +41,7 @@ void mesaj(std::string_view ust, std::string_view alt) {
 int cekimyazex(std::string_view title, const engine::cekimtablo& expected, int x, int y,
                const hatalar& faults) {
   const auto f = std::count_if(faults.begin(), faults.begin() + 8, [](std::int16_t k) { return k != -1; });
-  mesaj("C'est Faux !", "Vous avez fait " + std::to_string(f) + " fautes");
+  mesaj("C'est Faux !", "Vous avez fait " + std::to_string(f) + (f > 1 ? " fautes" : " faute"));
   toolkit::seskotu();
   toolkit::tusbekle();  // Esc too only goes on to the correction
 
@@ -47,7 +50,7 @@ int cekimyazex(std::string_view title, const engine::cekimtablo& expected, int x
   platform::window(2, 5, 78, 23);
   platform::clrscr();
   toolkit::ekranyeni();
-  mesaj("Maintenant", "Ecrivez le Justement ! ");
+  mesaj("Maintenant", "Écrivez-le correctement !"_cp);
   const std::uint8_t renk = toolkit::eskirenk();
   const int n = engine::satirsayisi(expected);
   const int w = engine::enuzunsatir(expected);

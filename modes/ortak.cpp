@@ -20,9 +20,10 @@ constexpr std::uint8_t kTurkceRengi = 0x74;
 constexpr std::uint8_t kFiilRengi = 0x3E;
 
 constexpr std::string_view kTurkceler[12] = {
-    " seviyorum, severim ", " seviyordum, severdim ", " sev ",          " sevecegim ",
-    " sevdim ",             " sevmistim ",            " sevmis olacagim ", " sevdim ",
-    " seveyim ",            " sevmis olayim ",        " sevecektim ",      " sevmis olacaktim "};
+    " seviyorum, severim ",      " seviyordum, severdim ",         " sev, sevelim, sevin ",
+    " sevecegim ",               " sevdim ",                       " sevmistim ",
+    " sevmis olacagim ",         " sevdim (yazi dili) ",           " seveyim, sevmem (gerek) ",
+    " sevmis olayim, sevmis olmam (gerek) ", " severdim (kosul) ",    " sevmis olurdum "};
 }  // namespace
 
 const zaman& zamanlar(int t) {
@@ -81,7 +82,7 @@ int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int
 
 void fransizdegil() {
   gotoxy(18, 15);
-  cputs("Ce ne peut pas être un verbe Français !"_cp);
+  cputs("Ce ne peut pas être un verbe français !"_cp);
   toolkit::seskotu();
   toolkit::tusbekle();
 }

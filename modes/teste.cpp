@@ -10,6 +10,7 @@
 
 #include "champions/sampiyon.h"
 #include "dictionary/sozluk.h"
+#include "engine/cp437.h"
 #include "engine/zamanlar.h"
 #include "modes/izgara.h"
 #include "modes/karnekaydi.h"
@@ -22,6 +23,7 @@
 
 namespace modes {
 
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 
@@ -80,7 +82,7 @@ void sonuclar(int s, long v, long enyuksek, long puan) {
   yaz(9, 2, " Le Nombre de Temps Est: " + std::to_string(s) + " ");
   yaz(40, 2, " Le Nombre de Verbes Est: " + std::to_string(v) + " ");
   platform::textattr(kSonucRengi);
-  std::string enfazla = " Les Points Maximums Etaient: " + std::to_string(enyuksek) + " ";
+  std::string enfazla = std::string(" Les Points Maximums Étaient: "_cp) + std::to_string(enyuksek) + " ";
   std::string alinan = " Vous Avez Eu: " + std::to_string(puan) + "  points  " +
                        std::to_string(bindegoster(puan, enyuksek)) + " / 1000 ";
   int x1 = 3;
@@ -104,7 +106,7 @@ void sonuclar(int s, long v, long enyuksek, long puan) {
 bool sampiyonkaydet(long puan, long enyuksek) {
   toolkit::cerceve(25, 9, 46, 11);
   gotoxy(23, 8);
-  cputs("Ecrivez Votre Prenom et Nom");
+  cputs("Écrivez Votre Prénom et Nom"_cp);
   char ad[21];
   if (toolkit::cumleal(1, ad, 26, 10, 20) == -1) return false;
   champions::sampiyonayaz(ad, puan, static_cast<int>(bindekes(puan, enyuksek)));
@@ -156,7 +158,7 @@ long bindekes(long score, long highest) { return highest > 0 ? score * 1000 / hi
 void teste() {
   toolkit::ekranyeni();
   platform::clrscr();
-  toolkit::islevyaz("TESTE DE CONJUGAISON");
+  toolkit::islevyaz("TEST DE CONJUGAISON");
   int s = 0;
   for (int t = 1; t <= engine::kZamanSayisi; ++t)
     if (toolkit::zamansecili(t)) ++s;

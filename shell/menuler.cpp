@@ -57,7 +57,7 @@ const menutanimi tanimlar[sonmenu + 1] = {
      {centik20, centik21, centik22, centik23},
      {1, 1, 1, 1, 0}},
     {"Fonctions", 49, 45, key::kAltF, 19, 5,
-     {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Teste        Ctrl-t", "Révision     Ctrl-r"_cp,
+     {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Test         Ctrl-t", "Révision     Ctrl-r"_cp,
       "Progrès            "_cp},
      {key::kCtrlC, key::kCtrlE, key::kCtrlT, key::kCtrlR, key::kNone},
      {modes::conjugaison, modes::exercices, modes::teste, modes::revision, modes::progres},

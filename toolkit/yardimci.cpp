@@ -26,7 +26,7 @@ std::string dosyamesaji(platform::degisim d, std::string_view ad) {
     case platform::degisim::eskisi:
       break;
   }
-  return "Erreur Dans Le Disquette !";
+  return "Erreur Dans La Disquette !";
 }
 
 void cursor(int n) { platform::setcursor(n == 1); }

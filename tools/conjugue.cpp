@@ -151,7 +151,7 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
   out.yaz437(f.baslik);
   out.yaz('\n');
   if (f.model < 0) {
-    out.yaz437("Ce ne peut pas être un verbe Français !"_cp);
+    out.yaz437("Ce ne peut pas être un verbe français !"_cp);
     out.yaz("\n\n");
     return sonuc::modelsiz;
   }

@@ -110,7 +110,7 @@ class Yeniden : public Klasor {
   }
 };
 
-constexpr const char* kDiskHatasi = "Erreur Dans Le Disquette !";
+constexpr const char* kDiskHatasi = "Erreur Dans La Disquette !";
 
 TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
   const std::string eski = kayitlar({"aller", "finir", "venir"}, '~') + "xx";

@@ -49,7 +49,7 @@ wait_for 'TUS' 23 77
 # A key: the correction page with the expected forms.
 tm send-keys -t e2e Space
 wait_for 'Maintenant' 8 61
-wait_for 'Ecrivez le Justement !' 9 57
+wait_for 'Écrivez-le correctement !' 9 55
 wait_for 'tu parlais' 10 6
 wait_for 'nous parlions' 16 6
 

@@ -52,7 +52,7 @@ type_form() {
 take_test() {
   local n score=51 box verb w f forms  # 51: 3 verbs x 13 + 1 tense x 12
   tm send-keys -t e2e C-t
-  wait_for 'TESTE DE CONJUGAISON' 3
+  wait_for 'TEST DE CONJUGAISON' 3
   wait_for 'Combien de Verbes Voulez-vous ?' 6 26
   tm send-keys -t e2e -l 3
   tm send-keys -t e2e Enter
@@ -74,9 +74,9 @@ take_test() {
 take_test
 
 wait_for ' Vous Avez Eu: 291  points  1000 / 1000 ' 5 39
-wait_for ' Les Points Maximums Etaient: 291 ' 5 4
+wait_for ' Les Points Maximums Étaient: 291 ' 5 4
 wait_for ' Le Nombre de Verbes Est: 3 ' 4 41
-wait_for 'Ecrivez Votre Prenom et Nom' 10 24
+wait_for 'Écrivez Votre Prénom et Nom' 10 24
 tm send-keys -t e2e -l 'ANNE MARTIN'
 tm send-keys -t e2e Enter
 

@@ -125,7 +125,7 @@ TEST_F(Conjugaison, OnlyTheSelectedTensesAndNoneAtAll) {
 TEST_F(Conjugaison, AWordWithoutModelGetsTheMessageAndTheBadSound) {
   const auto sonra = calistir("xyz");
   ASSERT_EQ(sonra.size(), 1u);
-  EXPECT_EQ(sutun(sonra[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  EXPECT_EQ(sutun(sonra[0], 17, "Ce ne peut pas être un verbe français !"), 19);
   EXPECT_EQ(console.tones().size(), 167u);
   EXPECT_EQ(console.tones().front().hz, 4500u);
   EXPECT_EQ(metin(sonra[0], 7, 28, 30), "xyz");  // the entry screen was not cleared
@@ -134,7 +134,7 @@ TEST_F(Conjugaison, AWordWithoutModelGetsTheMessageAndTheBadSound) {
   for (const char* yazilan : {"", "   ", "s'", "se ", "Se"}) {
     const auto s = calistir(yazilan);
     ASSERT_EQ(s.size(), 1u) << '"' << yazilan << '"';
-    EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+    EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe français !"), 19);
   }
 }
 

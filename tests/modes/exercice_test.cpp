@@ -130,7 +130,7 @@ TEST_F(Exercices, TwoWrongRowsAreCountedShownInLightRedAndAskedAgain) {
   // The correction page: title bars stay, gloss line and palette gone.
   const auto& duzeltme = tus[1];
   EXPECT_EQ(metin(duzeltme, 8, 61, 70), "Maintenant");
-  EXPECT_EQ(metin(duzeltme, 9, 57, 79), "Ecrivez le Justement ! ");
+  EXPECT_EQ(metin(duzeltme, 9, 55, 79), "Écrivez-le correctement !");
   EXPECT_EQ(onplan(duzeltme, 61, 8), 10);
   EXPECT_EQ(sutun(duzeltme, 3, "EXERCICES DE CONJUGAISON"), 28);
   EXPECT_EQ(baslik(duzeltme), "PRESENT");
@@ -166,7 +166,7 @@ TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
   console.press({key::kEsc, key::kEsc, key::ascii('a')});
   const auto sayfalar = calistir();
   EXPECT_EQ(console.keys_left(), 1u);
-  EXPECT_EQ(metin(sayfalar.back(), 9, 57, 79), "Ecrivez le Justement ! ");
+  EXPECT_EQ(metin(sayfalar.back(), 9, 55, 79), "Écrivez-le correctement !");
   EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 9, 57, 79), "Vous avez fait 8 fautes");
 
   // Esc in the grid leaves at once.
@@ -213,7 +213,7 @@ TEST_F(Exercices, NoTenseOrNoVerbAsksTheVerbAndLeaves) {
   console.press(key::ascii(' '));
   const auto s = calistir();
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe Français !"), 19);
+  EXPECT_EQ(sutun(s[0], 17, "Ce ne peut pas être un verbe français !"), 19);
   EXPECT_EQ(kotu(), 1);
 
   console.press(key::kEsc);
@@ -238,13 +238,14 @@ TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   engine::cekimtablo bos{};
   hatalar h;
   h.fill(-1);
-  h[8] = 0;
+  h[0] = 0;  // one fault: the noun in the singular
+  h[8] = 1;
   toolkit::ekranyeni();
   console.press(key::kEsc);
   EXPECT_EQ(cekimyazex("parler", bos, 5, 6, h), 1);
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), "Vous avez fait 0 fautes");
-  EXPECT_EQ(metin(machine.screen, 9, 57, 79), "Ecrivez le Justement ! ");
+  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), " Vous avez fait 1 faute");
+  EXPECT_EQ(metin(machine.screen, 9, 55, 79), "Écrivez-le correctement !");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(Teste, NoTenseSelectedDrawsTheTitleAndAsksNothing) {
   teste();
   EXPECT_TRUE(console.waits().empty());
   EXPECT_EQ(console.keys_left(), 1u);
-  EXPECT_EQ(sutun(machine.screen, 3, "TESTE DE CONJUGAISON"), 30);
+  EXPECT_EQ(sutun(machine.screen, 3, "TEST DE CONJUGAISON"), 30);
   EXPECT_FALSE(iceriyor(machine.screen, "Combien"));
 }
 
@@ -125,7 +125,7 @@ TEST_F(Teste, TheCountIsAskedAgainUntilItsLeadingDigitsGiveOneOrMore) {
   ASSERT_TRUE(sonuc);
   EXPECT_EQ(metin(*sonuc, 4, 10, 36), " Le Nombre de Temps Est: 1 ");
   EXPECT_EQ(metin(*sonuc, 4, 41, 69), " Le Nombre de Verbes Est: 12 ");
-  EXPECT_EQ(sutun(*sonuc, 5, " Les Points Maximums Etaient: 1128 "), 4);  // 12*13 + 12 + 12*80
+  EXPECT_EQ(sutun(*sonuc, 5, " Les Points Maximums Étaient: 1128 "), 4);  // 12*13 + 12 + 12*80
 }
 
 TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
@@ -147,15 +147,15 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(sayfa.cell(30, 5).attr, 0x6E);
   EXPECT_EQ(console.tones().front().hz, 4500u);  // wrong rows: the bad sound
 
-  const auto sonuc = ilk("Ecrivez Votre Prenom et Nom");
+  const auto sonuc = ilk("Écrivez Votre Prénom et Nom");
   ASSERT_TRUE(sonuc);
   EXPECT_EQ(metin(*sonuc, 4, 10, 36), " Le Nombre de Temps Est: 1 ");
   EXPECT_EQ(sonuc->cell(10, 4).attr, 0x3A);
   EXPECT_EQ(metin(*sonuc, 4, 41, 68), " Le Nombre de Verbes Est: 1 ");
-  EXPECT_EQ(metin(*sonuc, 5, 4, 37), " Les Points Maximums Etaient: 105 ");
+  EXPECT_EQ(metin(*sonuc, 5, 4, 37), " Les Points Maximums Étaient: 105 ");
   EXPECT_EQ(metin(*sonuc, 5, 39, 76), " Vous Avez Eu: 85  points  810 / 1000 ");
   EXPECT_EQ(sonuc->cell(39, 5).attr, 0x5F);
-  EXPECT_EQ(sutun(*sonuc, 10, "Ecrivez Votre Prenom et Nom"), 24);
+  EXPECT_EQ(sutun(*sonuc, 10, "Écrivez Votre Prénom et Nom"), 24);
   EXPECT_EQ(metin(*sonuc, 11, 26, 47), "╔════════════════════╗");
 
   const auto t = tablo();
@@ -197,7 +197,7 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
     EXPECT_EQ(basliklarim, d.sayfalar) << d.fiil;
     bool bulundu = false;
     for (const auto& s : bu)
-      if (iceriyor(s, " Les Points Maximums Etaient: " + std::to_string(d.enyuksek) + " ")) bulundu = true;
+      if (iceriyor(s, " Les Points Maximums Étaient: " + std::to_string(d.enyuksek) + " ")) bulundu = true;
     EXPECT_TRUE(bulundu) << d.fiil;
   }
 }
@@ -233,7 +233,7 @@ TEST_F(Teste, AScoreEqualToTheSixthDoesNotEnter) {
   console.press(key::kEnter);
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_FALSE(ilk("Ecrivez Votre Prenom et Nom"));
+  EXPECT_FALSE(ilk("Écrivez Votre Prénom et Nom"));
   EXPECT_TRUE(iceriyor(console.waits().back(), " Vous Avez Eu: 105  points  1000 / 1000 "));
   EXPECT_TRUE(iceriyor(console.waits().back(), "LES CHAMPIONS"));
   EXPECT_EQ(console.tones().front().hz, 2000u);  // all right: the good sound
@@ -263,7 +263,7 @@ TEST_F(Teste, EscAtEveryPromptRecordsNothing) {
   console.press(key::kEsc);
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Ecrivez Votre Prenom et Nom"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Écrivez Votre Prénom et Nom"));
   EXPECT_EQ(testsupport::baytlar(champions::kDosya), once);
 }
 
@@ -307,7 +307,7 @@ TEST_F(Teste, AMissingOrEmptyDictionaryEndsTheTest) {
   sayi("1");
   for (int i = 0; i < 5; ++i) console.press(key::kEnter);
   teste();
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"));
   EXPECT_FALSE(ilk("Vous Avez Eu"));
   // Empty: no entry to draw, and no word is no verb.
   console.forget_keys();
@@ -316,7 +316,7 @@ TEST_F(Teste, AMissingOrEmptyDictionaryEndsTheTest) {
   console.press(key::kEnter);
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Ce ne peut pas être un verbe Français !"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Ce ne peut pas être un verbe français !"));
   EXPECT_FALSE(ilk("Vous Avez Eu"));
 }
 
@@ -362,7 +362,7 @@ TEST_F(Teste, FortyFiveVerbsInAllTensesNeitherWrapTheResultsNorTheStoredScore) {
   const auto& sonuc = uzun.son[0];  // the name prompt, at its last letter
   EXPECT_EQ(metin(sonuc, 4, 41, 69), " Le Nombre de Verbes Est: 45 ");
   // Five digits: the two texts move to the left edge, side by side.
-  EXPECT_EQ(metin(sonuc, 5, 2, 37), " Les Points Maximums Etaient: 33039 ");
+  EXPECT_EQ(metin(sonuc, 5, 2, 37), " Les Points Maximums Étaient: 33039 ");
   EXPECT_EQ(metin(sonuc, 5, 38, 79), " Vous Avez Eu: 33039  points  1000 / 1000 ");
   EXPECT_EQ(sonuc.cell(2, 6).attr, sonuc.cell(3, 6).attr);  // nothing ran onto the next row
   const auto t = tablo();

@@ -116,7 +116,7 @@ TEST(Conjugue, EmptyTenseShowsItsTitleAndAMarker) {
 TEST(Conjugue, WordWithoutModelIsReportedAndTheOthersStillRun) {
   const calisma c = calistir({"xyz", "aimer"});
   EXPECT_EQ(c.durum, 1);
-  EXPECT_NE(c.cikti.find("xyz\nCe ne peut pas être un verbe Français !\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("xyz\nCe ne peut pas être un verbe français !\n"), std::string::npos);
   EXPECT_NE(c.cikti.find("    j'aime\n"), std::string::npos);
 }
 
