@@ -17,6 +17,7 @@ using namespace cp437::literals;
 const konu konular[kKonuSayisi] = {
     {"Genel Bilgiler", "genel.hlp"}, {"Açilir Menüler"_cp, "inerm.hlp"}, {"Zamanlar", "zaman.hlp"},
     {"Conjugaison", "conj.hlp"},     {"Exercices", "exerc.hlp"},     {"Test", "test.hlp"},
+    {"Révision"_cp, "revision.hlp"}, {"Progrès"_cp, "progres.hlp"},
     {"Voir", "voir.hlp"},            {"Ajouter", "ajouter.hlp"},    {"Chercher", "chercher.hlp"},
     {"Effacer", "effacer.hlp"},      {"Programme", "prog.hlp"},     {"Gagnants", "gagnants.hlp"},
     {"Sortie", "sortie.hlp"},
@@ -124,9 +125,10 @@ void listeyaz(int secili) {
   platform::textattr(kYazi);
   platform::clrscr();
   toolkit::islevyaz(kBaslik);
-  toolkit::cerceve(31, 3, 47, 17);
+  // The frame grows with the topics; the footer stays two rows below it.
+  toolkit::cerceve(31, 3, 47, 4 + kKonuSayisi);
   for (int k = 0; k < kKonuSayisi; ++k) konuyaz(k, kYazi);
-  toolkit::ortayayaz(kAltSatir, 19);
+  toolkit::ortayayaz(kAltSatir, 6 + kKonuSayisi);
   konuyaz(secili, kSecili);
   platform::textattr(kYazi);
 }

@@ -70,7 +70,7 @@ TEST_F(Yardim, TheListItsFrameAndFooter) {
   EXPECT_EQ(sutun(s, 3, "PROGRAMIN AÇIKLAMASI"), 30);
   EXPECT_EQ(s.cell(2, 3).attr, toolkit::kIslevRengi);
   EXPECT_EQ(metin(s, 5, 32, 48), "╔═══════════════╗");
-  EXPECT_EQ(metin(s, 19, 32, 48), "╚═══════════════╝");
+  EXPECT_EQ(metin(s, 21, 32, 48), "╚═══════════════╝");
   for (int k = 0; k < kKonuSayisi; ++k) {
     const std::string_view ad = konular[k].ad;  // code page 437: one byte a cell
     EXPECT_EQ(metin(s, 6 + k, 32, 48), "║" + cp437::to_utf8(ad) + std::string(15 - ad.size(), ' ') + "║");
@@ -78,7 +78,7 @@ TEST_F(Yardim, TheListItsFrameAndFooter) {
     EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()) - 1, 6 + k).attr, k == 0 ? 0x4F : 0x0F) << cp437::to_utf8(ad);
     EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()), 6 + k).attr, 0x0F) << cp437::to_utf8(ad);
   }
-  EXPECT_EQ(sutun(s, 21, "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"), 14);
+  EXPECT_EQ(sutun(s, 23, "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"), 14);
   EXPECT_EQ(vurgulu(s), 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(Yardim, UpAndDownWrapAroundAndEscLeavesInWhite) {
   EXPECT_EQ(console.keys_left(), 1u);  // nothing read after Esc
   std::vector<int> yol;
   for (const auto& s : console.waits()) yol.push_back(vurgulu(s));
-  EXPECT_EQ(yol, (std::vector<int>{0, 12, 11, 12, 0, 1, 1, 1}));
+  EXPECT_EQ(yol, (std::vector<int>{0, 14, 13, 14, 0, 1, 1, 1}));
   EXPECT_EQ(platform::currentattr(), 0x0F);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
   EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
   EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
   EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
-  EXPECT_EQ(vurgulu(bekleme(3)), 12);
+  EXPECT_EQ(vurgulu(bekleme(3)), 14);
 }
 
 TEST_F(Yardim, AnEmptyFileShowsTheTitlesAndNothingElse) {
