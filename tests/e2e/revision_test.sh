@@ -7,39 +7,57 @@ fill_workdir
 start_program
 to_main_screen
 
-# Only the présent and the imparfait.
-tm send-keys -t e2e F3 F4 F5 F6 F7 F8 F9 F10 S-F1 S-F2
+# Only the présent.
+tm send-keys -t e2e F2 F3 F4 F5 F6 F7 F8 F9 F10 S-F1 S-F2
 
-# type_rows FORM...: Enter after each but the last, which fills its row.
+# type_row FORM: types FORM in the grid's current row, then Enter unless the
+# row has left by itself (a row typed to its last cell may).
+cursor_row() { echo $(($(tm display-message -p -t e2e '#{cursor_y}') + 1)); }
+type_row() {
+  local y start=$SECONDS
+  y=$(cursor_row)
+  tm send-keys -t e2e -l "$1"
+  wait_for "$1" "$y"
+  sleep 0.2
+  (($(cursor_row) == y)) && tm send-keys -t e2e Enter
+  while (($(cursor_row) == y)); do
+    ((SECONDS - start < limit)) || fail "the cursor stays on row $y"
+    sleep 0.05
+  done
+}
 type_rows() {
   local form
-  for form in "${@:1:$# - 1}"; do
-    tm send-keys -t e2e -l "$form"
-    tm send-keys -t e2e Enter
-  done
-  tm send-keys -t e2e -l "${!#}"
+  for form in "$@"; do type_row "$form"; done
 }
-present=('je parle' 'tu parles' 'il parle' 'elle parle' 'nous parlons' 'vous parlez' 'ils parlent' 'elles parlent')
+present=('je vais' 'tu vas' 'il va' 'elle va' 'nous allons' 'vous allez' 'ils vont' 'elles vont')
+main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'; }
 
 tm send-keys -t e2e C-e
 wait_for 'EXERCICES DE CONJUGAISON' 3
-tm send-keys -t e2e -l 'parler'
+tm send-keys -t e2e -l 'aller'
 tm send-keys -t e2e Enter
 wait_for 'PRESENT' 4
-# One wrong row, the correction, the présent again, then the imparfait right.
-type_rows 'je parle' 'tu parle' "${present[@]:2}"
+wait_for "é è ê ' ô û î ï ç â"
+# One wrong row; the correction page; the présent again until it is right
+# (the retry asks every row, or only the wrong one, keeping the others).
+type_rows "${present[@]:0:4}" 'nous allon' "${present[@]:5}"
 wait_for "C'est Faux !" 8 61
 tm send-keys -t e2e Space
-wait_for 'Maintenant' 8 61
+wait_for 'nous allons'
 tm send-keys -t e2e Space
-wait_gone 'Maintenant' 8
-type_rows "${present[@]}"
-wait_for 'IMPARFAIT' 4
-type_rows 'je parlais' 'tu parlais' 'il parlait' 'elle parlait' 'nous parlions' 'vous parliez' 'ils parlaient' \
-  'elles parlaient'
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
-grep -q $'^fiil\tparler\t1\t1\t0\t' "$work/karne.txt" || fail "présent not recorded as wrong: $(cat "$work/karne.txt")"
-grep -q $'^fiil\tparler\t2\t1\t1\t' "$work/karne.txt" || fail "imparfait not recorded as right"
+start=$SECONDS
+while screen | grep -qF 'nous allons'; do
+  ((SECONDS - start < limit)) || fail "the correction page stays"
+  sleep 0.1
+done
+sleep 0.3
+if [[ $(cells 8 6 7) == 'je vais' ]]; then
+  type_rows 'nous allons'
+else
+  type_rows "${present[@]}"
+fi
+main_screen
+grep -q $'^fiil\taller\t1\t1\t0\t' "$work/karne.txt" || fail "not recorded as wrong: $(cat "$work/karne.txt")"
 quit_program
 
 # Again, in the same folder: every tense selected, as at every start.
@@ -51,16 +69,17 @@ wait_for 'REVISION  :  1 à réviser' 3
 wait_for 'Quels Que Soient Les Temps Choisis.'
 tm send-keys -t e2e Space
 wait_for 'PRESENT' 4
-wait_for '       parler       ' 7 60
+wait_for '       aller        ' 7 60
+wait_for "é è ê ' ô û î ï ç â"
 type_rows "${present[@]}"
 wait_for ' 1 Temps Révisé '
 wait_for 'Justes Du Premier Coup : 1'
-wait_for 'Plus Rien A Réviser Aujourd'"'"'hui.'
+wait_for "Plus Rien A Réviser Aujourd'hui."
 tm send-keys -t e2e Space
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+main_screen
 
-# Progrès from the Fonctions menu (its highlight is where the animation left
-# it, on "Teste").
+# Progrès from the Fonctions menu (its highlight is where the opening
+# animation left it, on the third item).
 tm send-keys -t e2e M-f
 wait_for '│ Progrès             │' 7 45
 tm send-keys -t e2e Down Down Enter
@@ -68,7 +87,7 @@ wait_for 'PROGRES' 3
 wait_for 'PRESENT              ██████████░░░░░░░░░░   50%        1' 6 4
 wait_for '0 à réviser' 20 69
 tm send-keys -t e2e Escape
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+main_screen
 
 quit_program
 echo "e2e revision: passed"

@@ -203,7 +203,8 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
   struct olum {};
   static int kalan = 0;  // calls before the kill
   static const platform::dosyaislemleri gercek = platform::gercekislemler();
-  for (int adim = 1; adim < 40; ++adim) {
+  bool hepsi = false;
+  for (int adim = 1; adim < 40 && !hepsi; ++adim) {
     SCOPED_TRACE(adim);
     std::filesystem::remove(kDosya);
     ASSERT_EQ(kaydet("aimer", 1, true, kGun), sonuc::tamam);
@@ -230,7 +231,9 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
     ASSERT_EQ(oku(k), sonuc::tamam);
     if (!oldu) {
       EXPECT_EQ(k.satirlar.size(), 2u);
-      break;  // every step has been killed in turn
+      EXPECT_GT(adim, 10) << "a replacement makes more calls than that";
+      hepsi = true;  // every step has been killed in turn
+      continue;
     }
     EXPECT_TRUE(icerik() == eski || k.satirlar.size() == 2u);
     // The next run removes what the dead one left and records.
@@ -239,6 +242,7 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
     EXPECT_EQ(k.satirlar.back().fiil, "venir");
     EXPECT_FALSE(std::filesystem::exists(kGecici));
   }
+  EXPECT_TRUE(hepsi);
 }
 
 TEST_F(Dosya, TwoTutorsKeepEachOthersTables) {
