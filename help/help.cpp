@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "engine/cp437.h"
+#include "platform/dosya.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
@@ -169,8 +172,14 @@ void helpyaz(int index, std::string_view name) {
   if (index < 0 || index >= kKonuSayisi) return;
   platform::textattr(kYazi);
   platform::clrscr();
-  std::FILE* f = std::fopen(konular[index].dosya, "rb");
+  // A name that is not a file (a folder, a FIFO) counts as missing and is
+  // never waited on.
+  int fd = -1;
+  std::FILE* f = platform::okumakicinac(konular[index].dosya, fd) == platform::acilis::acildi
+                     ? ::fdopen(fd, "rb")
+                     : nullptr;
   if (f == nullptr) {
+    if (fd >= 0) ::close(fd);
     platform::gotoxy(9, 16);
     platform::cputs(kDosyaYok);
     toolkit::tusbekle();

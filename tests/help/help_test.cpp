@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -120,14 +122,21 @@ TEST_F(Yardim, AFileUnderItsTopicThenAnyKeyBackToTheSameTopic) {
 }
 
 TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
-  console.press({key::kUp, key::kEnter, key::ascii(' ')});
-  EXPECT_FALSE(calistir());
-  ASSERT_EQ(console.waits().size(), 4u);
-  const auto& mesaj = bekleme(2);
-  EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
-  EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
-  EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
-  EXPECT_EQ(vurgulu(bekleme(3)), 14);
+  // Missing, then a FIFO in its place: told the same way, never waited on.
+  for (const bool fifo : {false, true}) {
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(konular[kKonuSayisi - 1].dosya, 0644), 0);
+    }
+    console = platform::HeadlessConsole{};
+    console.press({key::kUp, key::kEnter, key::ascii(' ')});
+    EXPECT_FALSE(calistir());
+    ASSERT_EQ(console.waits().size(), 4u);
+    const auto& mesaj = bekleme(2);
+    EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
+    EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
+    EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
+    EXPECT_EQ(vurgulu(bekleme(3)), 14);
+  }
 }
 
 TEST_F(Yardim, AnEmptyFileShowsTheTitlesAndNothingElse) {
