@@ -39,13 +39,16 @@ void adkoy(sampiyon& s, std::string_view ad) {
   std::memcpy(s.ad.data(), ad.data(), std::min(ad.size(), s.ad.size() - 1));
 }
 
-// The message of a file that cannot be read or written; returns the key's result.
+// The message of a file that cannot be read or written; returns the key's
+// result. A table cut short is the disk's error to the user.
 int diskhatasi(platform::degisim d) {
   platform::clrscr();
   gotoxy(20, 9);
-  cputs(toolkit::dosyamesaji(d, "CHAMPS.DAT"));
+  cputs(toolkit::dosyamesaji(d == platform::degisim::bozuk ? platform::degisim::eskisi : d, "CHAMPS.DAT"));
   return toolkit::tusbekle();
 }
+
+bool basarisiz(platform::degisim d) { return d != platform::degisim::degismedi && !platform::yapildi(d); }
 
 std::string bayt(const sampiyontablo& t) {
   const auto b = kodla(t);
@@ -61,42 +64,23 @@ bool tablocoz(const std::string& icerik, sampiyontablo& t) {
   return true;
 }
 
-// Reads the table, under the lock; only a file that is not there gets the
-// defaults (one that exists but cannot be read is the user's and stays as it
-// is). False, with the reason in `d`, when it cannot be read whole.
-bool dosyaoku(sampiyontablo& t, platform::degisim& d) {
-  std::string okunan;
-  d = platform::degistir(kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
-    if (m.vardi) {
-      okunan = icerik;
-      return false;
-    }
-    icerik = okunan = bayt(varsayilan());
-    return true;
-  });
-  if (d == platform::degisim::kilityok) {
-    // Without the lock the table can still be read, never created.
-    int fd = -1;
-    if (platform::okumakicinac(kDosya, fd) == platform::acilis::acildi) {
-      platform::hepsinioku(fd, okunan, kDosyaBoyu);
-      ::close(fd);
-    }
-  } else if (d != platform::degisim::degismedi && !platform::yapildi(d)) {
-    return false;
-  }
-  if (!tablocoz(okunan, t)) {
-    if (d != platform::degisim::kilityok) d = platform::degisim::eskisi;
-    return false;
-  }
-  return true;
-}
-
-// Reads the table; on a file that cannot be read whole, tells it and returns
-// false with the key's result in `tus`.
+// Reads the table; only a file that is not there gets the defaults, under
+// the lock (one that exists but cannot be read is the user's and stays as it
+// is). On a table that cannot be read whole, tells it and returns false with
+// the key's result in `tus`.
 bool tabloyuoku(sampiyontablo& t, int& tus) {
-  platform::degisim d{};
-  if (dosyaoku(t, d)) return true;
-  tus = diskhatasi(d);
+  std::string okunan;
+  bool vardi = false;
+  platform::degisim d = platform::dosyaoku(kDosya, kDosyaBoyu, okunan, vardi);
+  if (d == platform::degisim::degismedi && !vardi) {
+    d = platform::degistir(kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
+      if (!m.vardi) icerik = bayt(varsayilan());  // else made meanwhile by another tutor
+      okunan = icerik;
+      return m.vardi ? platform::karar::birak : platform::karar::yaz;
+    });
+  }
+  if (!basarisiz(d) && tablocoz(okunan, t)) return true;
+  tus = diskhatasi(basarisiz(d) ? d : platform::degisim::bozuk);
   return false;
 }
 
@@ -104,17 +88,15 @@ bool tabloyuoku(sampiyontablo& t, int& tus) {
 // defaults when there is none); a stored table that cannot be read whole
 // is left alone. A failure is told on screen.
 void tabloyuyaz(const std::function<bool(sampiyontablo&)>& degisiklik) {
-  bool bozuk = false;
   const platform::degisim d = platform::degistir(
       kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
         sampiyontablo t = varsayilan();
-        bozuk = m.vardi && !tablocoz(icerik, t);
-        if (bozuk || !degisiklik(t)) return false;
+        if (m.vardi && !tablocoz(icerik, t)) return platform::karar::bozuk;
+        if (!degisiklik(t)) return platform::karar::birak;
         icerik = bayt(t);
-        return true;
+        return platform::karar::yaz;
       });
-  if (bozuk) diskhatasi(platform::degisim::eskisi);
-  else if (d != platform::degisim::degismedi && !platform::yapildi(d)) diskhatasi(d);
+  if (basarisiz(d)) diskhatasi(d);
 }
 
 void yaz(int x, int y, std::string_view s) {
@@ -239,7 +221,7 @@ void sampiyonsifirla() {
   const platform::degisim d = platform::degistir(
       kDosya, kGecici, 0, [](std::string& icerik, const platform::mevcut&) {
         icerik = bayt(varsayilan());
-        return true;
+        return platform::karar::yaz;
       });
   if (!platform::yapildi(d)) diskhatasi(d);
 }

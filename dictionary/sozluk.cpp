@@ -103,11 +103,11 @@ sonuc yenidenyaz(Islem islem) {
       kDosya, kGeciciDosya, kEnFazlaBayt, [&](std::string& kayitlar, const platform::mevcut& m) {
         if (!m.vardi) {
           s = sonuc::dosyayok;
-          return false;
+          return platform::karar::birak;
         }
         kayitlar.resize(kayitlar.size() / kBoy * kBoy);
         s = islem(kayitlar);
-        return s == sonuc::tamam;
+        return s == sonuc::tamam ? platform::karar::yaz : platform::karar::birak;
       });
   switch (d) {
     case platform::degisim::degismedi:
@@ -122,6 +122,7 @@ sonuc yenidenyaz(Islem islem) {
     case platform::degisim::duzenlidegil:
       return sonuc::duzenlidegil;
     case platform::degisim::eskisi:
+    case platform::degisim::bozuk:
       break;
   }
   return sonuc::diskhatasi;

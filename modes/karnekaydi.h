@@ -16,14 +16,14 @@ class karnekaydi {
   karnekaydi();
   // Records one table of verb `fiil` (its title) in tense t.
   void kaydet(std::string_view fiil, int t, bool ilktedogru);
-  bool acik() const { return acik_; }
 
  private:
   bool acik_ = true;
 };
 
-// Tells why the record cannot be read or written (two lines and the key
-// prompt, on rows 15 and 16 of the work area, erased afterwards).
-void karnemesaji(record::sonuc s);
+// Reads the record; when it cannot be read, tells why (two lines and the key
+// prompt on rows 15 and 16 of the work area, erased afterwards) and returns
+// false.
+bool karneoku(record::karne& k);
 
 }  // namespace modes

@@ -131,11 +131,7 @@ void progres() {
   platform::clrscr();
   toolkit::islevyaz("PROGRES");
   record::karne k;
-  const record::sonuc s = record::oku(k);
-  if (s != record::sonuc::tamam) {
-    karnemesaji(s);
-    return;
-  }
+  if (!karneoku(k)) return;
   const int bugun = record::bugun();
   zamanlar(k);
   gunler(k, bugun);

@@ -43,11 +43,7 @@ void revision() {
   platform::clrscr();
   toolkit::islevyaz("REVISION");
   record::karne k;
-  const record::sonuc s = record::oku(k);
-  if (s != record::sonuc::tamam) {
-    karnemesaji(s);
-    return;
-  }
+  if (!karneoku(k)) return;
   const int bugun = record::bugun();
   std::vector<record::satir> liste = record::vadesigelenler(k, bugun);
   const bool vade = !liste.empty();
@@ -98,7 +94,7 @@ void revision() {
   satir(" " + std::to_string(yapilan) + std::string(yapilan > 1 ? " Temps Révisés "_cp : " Temps Révisé "_cp), 7, kSayiRengi);
   satir("Justes Du Premier Coup : " + std::to_string(ilkte), 9, renk);
   record::karne sonra;
-  if (record::oku(sonra) == record::sonuc::tamam) {
+  if (record::oku(sonra) == platform::degisim::degismedi) {
     const std::size_t kalan = record::vadesigelenler(sonra, bugun).size();
     satir(kalan == 0 ? std::string("Plus Rien A Réviser Aujourd'hui."_cp)
                      : "Encore " + areviser(kalan) + " Aujourd'hui.",

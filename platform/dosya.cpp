@@ -126,11 +126,38 @@ degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
       break;
     }
   }
-  if (!degisiklik(icerik, m)) return degisim::degismedi;
+  switch (degisiklik(icerik, m)) {
+    case karar::birak:
+      return degisim::degismedi;
+    case karar::bozuk:
+      return degisim::bozuk;
+    case karar::yaz:
+      break;
+  }
   // Checked before anything is written: rename would replace a read-only
   // file as readily as any other.
   if (m.vardi && saltokunurmu(ad, st)) return degisim::saltokunur;
   return yerinekoy(ad, gecici, icerik, kilit.fd(), m.vardi ? &st : nullptr);
+}
+
+degisim dosyaoku(const char* ad, std::size_t enfazla, std::string& icerik, bool& vardi) {
+  icerik.clear();
+  vardi = false;
+  int fd = -1;
+  switch (okumakicinac(ad, fd)) {
+    case acilis::yok:
+      return degisim::degismedi;
+    case acilis::duzenlidegil:
+      return degisim::duzenlidegil;
+    case acilis::hata:
+      return errno == EACCES ? degisim::saltokunur : degisim::eskisi;
+    case acilis::acildi:
+      break;
+  }
+  vardi = true;
+  const bool iyi = hepsinioku(fd, icerik, enfazla);
+  dosya.kapat(fd);
+  return iyi ? degisim::degismedi : degisim::eskisi;
 }
 
 }  // namespace platform

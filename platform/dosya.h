@@ -80,6 +80,7 @@ enum class degisim {
   kilityok,        // the folder lock could not be taken: nothing was read or written
   saltokunur,      // the file or the folder may not be written: left as it is
   duzenlidegil,    // not a regular file: left as it is
+  bozuk,           // the change could not make sense of the content: left as it is
 };
 // Whether the new content stands.
 constexpr bool yapildi(degisim d) { return d == degisim::yenisi || d == degisim::klasoresitlenmedi; }
@@ -89,9 +90,14 @@ struct mevcut {
   bool vardi;
   off_t boy;
 };
-// The change: edits the content in place; returns true to write it back,
-// false to leave the file as it is.
-using degistirici = std::function<bool(std::string& icerik, const mevcut& m)>;
+// What the change decided.
+enum class karar {
+  yaz,    // write the content as it now stands
+  birak,  // nothing to change: leave the file as it is
+  bozuk,  // the content is damaged: leave it for the user to mend
+};
+// The change: edits the content in place and says what to do with it.
+using degistirici = std::function<karar(std::string& icerik, const mevcut& m)>;
 
 // Lock, read, change, replace: under the folder lock, reads `ad` (at most
 // `enfazla` bytes; a missing file reads empty), lets `degisiklik` change the
@@ -101,5 +107,11 @@ using degistirici = std::function<bool(std::string& icerik, const mevcut& m)>;
 // file keeps the permission bits it had (a new one gets 0644 less the umask).
 degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
                  const degistirici& degisiklik);
+
+// Reads `ad` (at most `enfazla` bytes) without the lock: a replacement is
+// one rename, so a reader never sees half a file. degismedi when read, also
+// when there is no such file (`vardi` false, `icerik` empty); otherwise why
+// it could not be read (saltokunur for a file this user may not read).
+degisim dosyaoku(const char* ad, std::size_t enfazla, std::string& icerik, bool& vardi);
 
 }  // namespace platform

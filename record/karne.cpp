@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include <unistd.h>
-
 #include "engine/cp437.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
@@ -74,24 +72,6 @@ bool dahazayif(const satir& a, const satir& b) {
   if (oran(a) != oran(b)) return oran(a) < oran(b);
   if (a.kutu != b.kutu) return a.kutu < b.kutu;
   return a.vade < b.vade;
-}
-
-sonuc neden(platform::degisim d) {
-  switch (d) {
-    case platform::degisim::degismedi:
-    case platform::degisim::yenisi:
-    case platform::degisim::klasoresitlenmedi:
-      return sonuc::tamam;
-    case platform::degisim::kilityok:
-      return sonuc::kilityok;
-    case platform::degisim::saltokunur:
-      return sonuc::saltokunur;
-    case platform::degisim::duzenlidegil:
-      return sonuc::duzenlidegil;
-    case platform::degisim::eskisi:
-      break;
-  }
-  return sonuc::diskhatasi;
 }
 
 }  // namespace
@@ -218,38 +198,23 @@ std::vector<satir> enzayiflar(const karne& k, std::size_t adet) {
   return v;
 }
 
-sonuc oku(karne& k) {
+platform::degisim oku(karne& k) {
   k = {};
-  int fd = -1;
-  switch (platform::okumakicinac(kDosya, fd)) {
-    case platform::acilis::yok:
-      return sonuc::tamam;
-    case platform::acilis::duzenlidegil:
-      return sonuc::duzenlidegil;
-    case platform::acilis::hata:
-      return sonuc::saltokunur;
-    case platform::acilis::acildi:
-      break;
-  }
   std::string m;
-  const bool iyi = platform::hepsinioku(fd, m, kEnFazlaBayt + 1);
-  platform::dosya.kapat(fd);
-  if (!iyi) return sonuc::diskhatasi;
-  return m.size() <= kEnFazlaBayt && coz(m, k) ? sonuc::tamam : sonuc::bozuk;
+  bool vardi = false;
+  const platform::degisim d = platform::dosyaoku(kDosya, kEnFazlaBayt + 1, m, vardi);
+  if (d != platform::degisim::degismedi) return d;
+  return m.size() <= kEnFazlaBayt && coz(m, k) ? d : platform::degisim::bozuk;
 }
 
-sonuc kaydet(std::string_view fiil, int zaman, bool ilktedogru, int bugun) {
-  bool bozuk = false;
-  const platform::degisim d = platform::degistir(
-      kDosya, kGecici, kEnFazlaBayt + 1, [&](std::string& icerik, const platform::mevcut& m) {
-        karne k;
-        bozuk = static_cast<std::size_t>(m.boy) > kEnFazlaBayt || !coz(icerik, k);
-        if (bozuk) return false;
-        ekle(k, fiil, zaman, ilktedogru, bugun);
-        icerik = metin(k);
-        return true;
-      });
-  return bozuk ? sonuc::bozuk : neden(d);
+platform::degisim kaydet(std::string_view fiil, int zaman, bool ilktedogru, int bugun) {
+  return platform::degistir(kDosya, kGecici, kEnFazlaBayt + 1, [&](std::string& icerik, const platform::mevcut& m) {
+    karne k;
+    if (static_cast<std::size_t>(m.boy) > kEnFazlaBayt || !coz(icerik, k)) return platform::karar::bozuk;
+    ekle(k, fiil, zaman, ilktedogru, bugun);
+    icerik = metin(k);
+    return platform::karar::yaz;
+  });
 }
 
 }  // namespace record

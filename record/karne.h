@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dosya.h"
+
 namespace record {
 
 inline constexpr const char* kDosya = "karne.txt";
@@ -77,17 +79,12 @@ bool coz(std::string_view metin, karne& k);
 std::vector<satir> vadesigelenler(const karne& k, int bugun);
 std::vector<satir> enzayiflar(const karne& k, std::size_t adet);
 
-// The file.
-enum class sonuc {
-  tamam,         // read (a missing file reads empty) / recorded
-  bozuk,         // not a record of this format: left as it is
-  kilityok,      // the folder lock was refused: nothing written
-  saltokunur,    // the file or folder is read-only (or unreadable)
-  duzenlidegil,  // karne.txt is not a regular file
-  diskhatasi,    // a read or a write failed: the old file stands
-};
-sonuc oku(karne& k);
-// Reads, adds one table, writes back, under the folder lock.
-sonuc kaydet(std::string_view fiil, int zaman, bool ilktedogru, int bugun);
+// The file. Reading gives degismedi when the record was read (a missing
+// file reads empty), bozuk for a file that is not a record of this format,
+// or the reason it could not be read.
+platform::degisim oku(karne& k);
+// Reads, adds one table and writes back, under the folder lock; a damaged
+// record is left as it is (bozuk).
+platform::degisim kaydet(std::string_view fiil, int zaman, bool ilktedogru, int bugun);
 
 }  // namespace record

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/cp437.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 
 namespace toolkit {
+
+using namespace cp437::literals;
 
 using platform::cputs;
 using platform::gotoxy;
@@ -23,6 +26,8 @@ std::string dosyamesaji(platform::degisim d, std::string_view ad) {
       return std::string(ad) + " Est En Lecture Seule !";
     case platform::degisim::duzenlidegil:
       return std::string(ad) + " N'Est Pas Un Fichier !";
+    case platform::degisim::bozuk:
+      return std::string(ad) + std::string(" Est Abîmé : Réparez-le Ou Retirez-le !"_cp);
     case platform::degisim::eskisi:
       break;
   }

@@ -44,7 +44,7 @@ class Karne : public testsupport::AnahtarliMakine {
   }
   static record::karne karne() {
     record::karne k;
-    EXPECT_EQ(record::oku(k), record::sonuc::tamam);
+    EXPECT_EQ(record::oku(k), platform::degisim::degismedi);
     return k;
   }
   static void yaz(const record::karne& k) { std::ofstream(record::kDosya, std::ios::binary) << record::metin(k); }

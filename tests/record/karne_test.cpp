@@ -26,6 +26,8 @@ namespace {
 using namespace cp437::literals;
 
 constexpr int kGun = 20000;  // 2024-10-04
+constexpr platform::degisim kOkundu = platform::degisim::degismedi;
+constexpr platform::degisim kYazildi = platform::degisim::yenisi;
 
 TEST(Takvim, BoxesMoveUpWhenDueAndFallBackOnAMistake) {
   // Each step: the day of the table, right at the first try or not, and the
@@ -163,12 +165,12 @@ class Dosya : public ::testing::Test {
 
 TEST_F(Dosya, AMissingRecordIsMadeAndEachTableAdded) {
   karne k;
-  EXPECT_EQ(oku(k), sonuc::tamam);
+  EXPECT_EQ(oku(k), kOkundu);
   EXPECT_TRUE(k.satirlar.empty());
-  EXPECT_EQ(kaydet("parler", 1, false, kGun), sonuc::tamam);
-  EXPECT_EQ(kaydet("parler", 1, true, kGun), sonuc::tamam);
-  EXPECT_EQ(kaydet("finir", 2, true, kGun), sonuc::tamam);
-  ASSERT_EQ(oku(k), sonuc::tamam);
+  EXPECT_EQ(kaydet("parler", 1, false, kGun), kYazildi);
+  EXPECT_EQ(kaydet("parler", 1, true, kGun), kYazildi);
+  EXPECT_EQ(kaydet("finir", 2, true, kGun), kYazildi);
+  ASSERT_EQ(oku(k), kOkundu);
   ASSERT_EQ(k.satirlar.size(), 2u);
   EXPECT_EQ(k.satirlar[0].soruldu, 2);
   EXPECT_EQ(k.satirlar[0].ilkte, 1);
@@ -180,20 +182,20 @@ TEST_F(Dosya, ADamagedRecordIsNeverOverwritten) {
   const std::string bozuk = "conjugaison karne 1\nfiil\tparler\t1\t2\n";
   yaz(bozuk);
   karne k;
-  EXPECT_EQ(oku(k), sonuc::bozuk);
-  EXPECT_EQ(kaydet("parler", 1, true, kGun), sonuc::bozuk);
+  EXPECT_EQ(oku(k), platform::degisim::bozuk);
+  EXPECT_EQ(kaydet("parler", 1, true, kGun), platform::degisim::bozuk);
   EXPECT_EQ(icerik(), bozuk);
 
   std::filesystem::remove(kDosya);
   std::filesystem::create_directory(kDosya);
-  EXPECT_EQ(oku(k), sonuc::duzenlidegil);
-  EXPECT_EQ(kaydet("parler", 1, true, kGun), sonuc::duzenlidegil);
+  EXPECT_EQ(oku(k), platform::degisim::duzenlidegil);
+  EXPECT_EQ(kaydet("parler", 1, true, kGun), platform::degisim::duzenlidegil);
   std::filesystem::remove(kDosya);
 
-  ASSERT_EQ(kaydet("parler", 1, true, kGun), sonuc::tamam);
+  ASSERT_EQ(kaydet("parler", 1, true, kGun), kYazildi);
   const std::string once = icerik();
   ::chmod(kDosya, 0444);
-  EXPECT_EQ(kaydet("parler", 1, true, kGun), sonuc::saltokunur);
+  EXPECT_EQ(kaydet("parler", 1, true, kGun), platform::degisim::saltokunur);
   EXPECT_EQ(icerik(), once);
 }
 
@@ -207,7 +209,7 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
   for (int adim = 1; adim < 40 && !hepsi; ++adim) {
     SCOPED_TRACE(adim);
     std::filesystem::remove(kDosya);
-    ASSERT_EQ(kaydet("aimer", 1, true, kGun), sonuc::tamam);
+    ASSERT_EQ(kaydet("aimer", 1, true, kGun), kYazildi);
     const std::string eski = icerik();
     kalan = adim;
     platform::dosyaislemleri d = gercek;
@@ -228,7 +230,7 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
     }
     platform::dosya = gercek;
     karne k;
-    ASSERT_EQ(oku(k), sonuc::tamam);
+    ASSERT_EQ(oku(k), kOkundu);
     if (!oldu) {
       EXPECT_EQ(k.satirlar.size(), 2u);
       EXPECT_GT(adim, 10) << "a replacement makes more calls than that";
@@ -237,8 +239,8 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
     }
     EXPECT_TRUE(icerik() == eski || k.satirlar.size() == 2u);
     // The next run removes what the dead one left and records.
-    EXPECT_EQ(kaydet("venir", 3, true, kGun), sonuc::tamam);
-    ASSERT_EQ(oku(k), sonuc::tamam);
+    EXPECT_EQ(kaydet("venir", 3, true, kGun), kYazildi);
+    ASSERT_EQ(oku(k), kOkundu);
     EXPECT_EQ(k.satirlar.back().fiil, "venir");
     EXPECT_FALSE(std::filesystem::exists(kGecici));
   }
@@ -246,7 +248,7 @@ TEST_F(Dosya, AKillAtAnyStepLeavesAWholeRecord) {
 }
 
 TEST_F(Dosya, TwoTutorsKeepEachOthersTables) {
-  ASSERT_EQ(kaydet("aimer", 1, true, kGun), sonuc::tamam);
+  ASSERT_EQ(kaydet("aimer", 1, true, kGun), kYazildi);
   // Another tutor holds the lock while it records its own table.
   const int baska = ::open(".", O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(baska, LOCK_EX), 0);
@@ -255,17 +257,17 @@ TEST_F(Dosya, TwoTutorsKeepEachOthersTables) {
     kilitistendi.release();
     return ::flock(fd, islem);
   };
-  sonuc s{};
+  platform::degisim s{};
   std::thread bu([&] { s = kaydet("finir", 2, true, kGun); });
   EXPECT_TRUE(kilitistendi.try_acquire_for(std::chrono::seconds(10))) << "recorded without the lock";
   karne k;
-  ASSERT_EQ(oku(k), sonuc::tamam);
+  ASSERT_EQ(oku(k), kOkundu);
   ekle(k, "venir", 3, false, kGun);
   yaz(metin(k));  // the other tutor's table
   ::close(baska);
   bu.join();
-  EXPECT_EQ(s, sonuc::tamam);
-  ASSERT_EQ(oku(k), sonuc::tamam);
+  EXPECT_EQ(s, kYazildi);
+  ASSERT_EQ(oku(k), kOkundu);
   ASSERT_EQ(k.satirlar.size(), 3u);
   EXPECT_EQ(k.satirlar[1].fiil, "venir");
   EXPECT_EQ(k.satirlar[2].fiil, "finir");
@@ -273,7 +275,7 @@ TEST_F(Dosya, TwoTutorsKeepEachOthersTables) {
   // A folder that refuses the lock: nothing is written.
   platform::dosya.kilitle = [](int, int) { return errno = ENOLCK, -1; };
   const std::string once = icerik();
-  EXPECT_EQ(kaydet("voir", 4, true, kGun), sonuc::kilityok);
+  EXPECT_EQ(kaydet("voir", 4, true, kGun), platform::degisim::kilityok);
   EXPECT_EQ(icerik(), once);
 }
 
