@@ -103,29 +103,42 @@ bool hepsinioku(int fd, std::string& icerik, std::size_t enfazla) {
   return true;
 }
 
+namespace {
+
+// Reads `ad` whole into `icerik` with its status in `st`: degismedi when read
+// or missing (`m` says which), else why not.
+degisim durumlaoku(const char* ad, std::size_t enfazla, std::string& icerik, mevcut& m, struct stat& st) {
+  icerik.clear();
+  m = {false, 0};
+  int fd = -1;
+  switch (okumakicinac(ad, fd)) {
+    case acilis::yok:
+      return degisim::degismedi;
+    case acilis::duzenlidegil:
+      return degisim::duzenlidegil;
+    case acilis::hata:
+      return errno == EACCES ? degisim::saltokunur : degisim::eskisi;
+    case acilis::acildi:
+      break;
+  }
+  const bool iyi = dosya.bilgi(fd, &st) == 0 && hepsinioku(fd, icerik, enfazla);
+  dosya.kapat(fd);
+  if (!iyi) return degisim::eskisi;
+  m = {true, st.st_size};
+  return degisim::degismedi;
+}
+
+}  // namespace
+
 degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
                  const degistirici& degisiklik) {
   const klasorkilidi kilit;
   if (!kilit.alindi()) return degisim::kilityok;
   std::string icerik;
-  mevcut m{false, 0};
+  mevcut m{};
   struct stat st {};
-  int fd = -1;
-  switch (okumakicinac(ad, fd)) {
-    case acilis::yok:
-      break;
-    case acilis::duzenlidegil:
-      return degisim::duzenlidegil;
-    case acilis::hata:
-      return errno == EACCES ? degisim::saltokunur : degisim::eskisi;
-    case acilis::acildi: {
-      const bool iyi = dosya.bilgi(fd, &st) == 0 && hepsinioku(fd, icerik, enfazla);
-      dosya.kapat(fd);
-      if (!iyi) return degisim::eskisi;
-      m = {true, st.st_size};
-      break;
-    }
-  }
+  const degisim okuma = durumlaoku(ad, enfazla, icerik, m, st);
+  if (okuma != degisim::degismedi) return okuma;
   switch (degisiklik(icerik, m)) {
     case karar::birak:
       return degisim::degismedi;
@@ -141,23 +154,11 @@ degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
 }
 
 degisim dosyaoku(const char* ad, std::size_t enfazla, std::string& icerik, bool& vardi) {
-  icerik.clear();
-  vardi = false;
-  int fd = -1;
-  switch (okumakicinac(ad, fd)) {
-    case acilis::yok:
-      return degisim::degismedi;
-    case acilis::duzenlidegil:
-      return degisim::duzenlidegil;
-    case acilis::hata:
-      return errno == EACCES ? degisim::saltokunur : degisim::eskisi;
-    case acilis::acildi:
-      break;
-  }
-  vardi = true;
-  const bool iyi = hepsinioku(fd, icerik, enfazla);
-  dosya.kapat(fd);
-  return iyi ? degisim::degismedi : degisim::eskisi;
+  mevcut m{};
+  struct stat st {};
+  const degisim d = durumlaoku(ad, enfazla, icerik, m, st);
+  vardi = m.vardi;
+  return d;
 }
 
 }  // namespace platform
