@@ -159,6 +159,15 @@ sonuc sil(const char* text) {
 
 // --- access --------------------------------------------------------------------
 
+std::vector<std::string> fiiller() {
+  std::string kayitlar;
+  bool vardi = false;
+  std::vector<std::string> v;
+  if (platform::dosyaoku(kDosya, kEnFazlaBayt, kayitlar, vardi) != platform::degisim::degismedi) return v;
+  for (std::size_t k = 0; k + kBoy <= kayitlar.size(); k += kBoy) v.emplace_back(kayitmetni(kayitlar.data() + k));
+  return v;
+}
+
 int verbesayisi() {
   int fd = -1;
   const platform::acilis a = dosyaac(fd);

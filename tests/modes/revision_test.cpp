@@ -38,10 +38,11 @@ class Karne : public testsupport::AnahtarliMakine {
   // The rows of a table as typed; `yanlis` leaves row 0 empty.
   void tablo(const std::string& fiil, int t, bool yanlis = false) {
     const auto c = testsupport::beklenen(fiil, t);
-    const int w = engine::enuzunsatir(c);
     for (int i = 0; i < engine::satirsayisi(c); ++i)
-      testsupport::satiryaz(console, yanlis && i == 0 ? "" : c[static_cast<std::size_t>(i)].data(), w);
+      testsupport::satiryaz(console, yanlis && i == 0 ? "" : c[static_cast<std::size_t>(i)].data());
   }
+  // Row 0 alone, as the retry after a wrong row 0 asks it.
+  void ilksatir(const std::string& fiil, int t) { testsupport::satiryaz(console, testsupport::beklenen(fiil, t)[0].data()); }
   static record::karne karne() {
     record::karne k;
     EXPECT_EQ(record::oku(k), platform::degisim::degismedi);
@@ -74,7 +75,7 @@ TEST_F(Karne, ExercisesRecordEachTenseRightAtTheFirstTryOrNot) {
   console.press(key::kEnter);
   tablo("se laver", 1, true);
   console.press({key::kEnter, key::kEnter});  // the fault page, the correction page
-  tablo("se laver", 1);
+  ilksatir("se laver", 1);
   tablo("se laver", 2);
   exercices();
   EXPECT_EQ(console.keys_left(), 0u);
@@ -102,6 +103,7 @@ TEST_F(Karne, TheTestRecordsEachTableFromItsMarking) {
   console.press(key::kEnter);
   tablo("parler", 1);
   tablo("parler", 2, true);
+  console.press(key::kEsc);    // the review of the mistakes
   console.press(key::kEnter);  // the champions table
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
