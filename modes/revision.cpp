@@ -53,7 +53,7 @@ void revision() {
   // not limit the review.
   const std::uint8_t renk = toolkit::eskirenk();
   if (liste.empty()) {
-    satir("Rien A Réviser : Faites D'abord Des Exercices Ou Un Teste."_cp, 8, renk);
+    satir("Rien A Réviser : Faites D'abord Des Exercices Ou Un Test."_cp, 8, renk);
     toolkit::tusbekle();
     return;
   }

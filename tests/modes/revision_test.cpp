@@ -147,7 +147,7 @@ TEST_F(Karne, TheReviewDrillsWhatIsDueWhateverTheTensesSelected) {
 TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   console.press(key::kEnter);
   revision();
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Rien A Réviser : Faites D'abord Des Exercices Ou Un Teste."));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Rien A Réviser : Faites D'abord Des Exercices Ou Un Test."));
 
   record::karne k;
   k.satirlar = {{"aimer", 1, 4, 4, bugun, 2, bugun + 2}, {"voir", 4, 4, 1, bugun, 1, bugun + 1}};
