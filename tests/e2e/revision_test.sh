@@ -9,53 +9,15 @@ to_main_screen
 
 # Only the présent.
 tm send-keys -t e2e F2 F3 F4 F5 F6 F7 F8 F9 F10 S-F1 S-F2
-
-# type_row FORM: types FORM in the grid's current row, then Enter unless the
-# row has left by itself (a row typed to its last cell may).
-cursor_row() { echo $(($(tm display-message -p -t e2e '#{cursor_y}') + 1)); }
-type_row() {
-  local y start=$SECONDS
-  y=$(cursor_row)
-  tm send-keys -t e2e -l "$1"
-  wait_for "$1" "$y"
-  sleep 0.2
-  (($(cursor_row) == y)) && tm send-keys -t e2e Enter
-  while (($(cursor_row) == y)); do
-    ((SECONDS - start < limit)) || fail "the cursor stays on row $y"
-    sleep 0.05
-  done
-}
-type_rows() {
-  local form
-  for form in "$@"; do type_row "$form"; done
-}
 present=('je vais' 'tu vas' 'il va' 'elle va' 'nous allons' 'vous allez' 'ils vont' 'elles vont')
-main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'; }
 
-tm send-keys -t e2e C-e
-wait_for 'EXERCICES DE CONJUGAISON' 3
-tm send-keys -t e2e -l 'aller'
-tm send-keys -t e2e Enter
-wait_for 'PRESENT' 4
-wait_for "é è ê ' ô û î ï ç â"
-# One wrong row; the correction page; the présent again until it is right
-# (the retry asks every row, or only the wrong one, keeping the others).
-type_rows "${present[@]:0:4}" 'nous allon' "${present[@]:5}"
-wait_for "C'est Faux !" 8 61
+# One wrong row, the correction page, the wrong row asked again.
+exercise 'aller' "${present[@]:0:4}" 'nous allon' "${present[@]:5}"
+correction
+wait_for 'nous allon  -> nous allons' 16 4
 tm send-keys -t e2e Space
-wait_for 'nous allons'
-tm send-keys -t e2e Space
-start=$SECONDS
-while screen | grep -qF 'nous allons'; do
-  ((SECONDS - start < limit)) || fail "the correction page stays"
-  sleep 0.1
-done
-sleep 0.3
-if [[ $(cells 8 6 7) == 'je vais' ]]; then
-  type_rows 'nous allons'
-else
-  type_rows "${present[@]}"
-fi
+wait_gone '-> nous allons' 16
+type_rows 'nous allons'
 main_screen
 grep -q $'^fiil\taller\t1\t1\t0\t' "$work/karne.txt" || fail "not recorded as wrong: $(cat "$work/karne.txt")"
 quit_program
