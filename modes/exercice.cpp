@@ -66,6 +66,7 @@ void exercices() {
     const Alistirma a = alistir(fiil, t);
     if (a == Alistirma::Iptal) return;
     karne.kaydet(fiil.baslik, t, a == Alistirma::IlkteDogru);
+    if (a == Alistirma::YanlisIptal) return;
   }
 }
 

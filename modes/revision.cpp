@@ -86,6 +86,7 @@ void revision() {
     ++yapilan;
     if (a == Alistirma::IlkteDogru) ++ilkte;
     karne.kaydet(fiil.baslik, r.zaman, a == Alistirma::IlkteDogru);
+    if (a == Alistirma::YanlisIptal) break;
   }
 
   // The summary.

@@ -94,6 +94,30 @@ TEST_F(Karne, ExercisesRecordEachTenseRightAtTheFirstTryOrNot) {
   EXPECT_EQ(k.gunler[0].tablo, 2);
 }
 
+TEST_F(Karne, AWrongTableLeftWithEscIsStillRecorded) {
+  // Leaving on the correction page, or in the retry's grid, must not lose
+  // the mistake: the pair is to come back in the review.
+  for (const bool sayfada : {true, false}) {
+    std::filesystem::remove(record::kDosya);
+    sadece({1, 2});
+    console.type("aimer");
+    console.press(key::kEnter);
+    tablo("aimer", 1, true);
+    if (sayfada) {
+      console.press({key::kEnter, key::kEsc});  // the fault page, Esc on the correction page
+    } else {
+      console.press({key::kEnter, key::kEnter, key::kEsc});  // Esc in the retry's grid
+    }
+    exercices();
+    EXPECT_EQ(console.keys_left(), 0u);
+    const record::karne k = karne();
+    ASSERT_EQ(k.satirlar.size(), 1u) << sayfada;
+    EXPECT_EQ(k.satirlar[0].zaman, 1);
+    EXPECT_EQ(k.satirlar[0].ilkte, 0);
+    EXPECT_EQ(k.satirlar[0].vade, bugun);
+  }
+}
+
 TEST_F(Karne, TheTestRecordsEachTableFromItsMarking) {
   sadece({1, 2});
   std::string kayit(20, '\0');
@@ -141,7 +165,7 @@ TEST_F(Karne, TheReviewDrillsWhatIsDueWhateverTheTensesSelected) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->kutu, 4);
   EXPECT_EQ(a->vade, bugun + 8);
-  EXPECT_EQ(bul(sonra, "finir", 5)->soruldu, 3) << "left with Esc: not recorded";
+  EXPECT_EQ(bul(sonra, "finir", 5)->soruldu, 3) << "left with Esc before marking: not recorded";
 }
 
 TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
@@ -162,7 +186,13 @@ TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   for (const auto& s : console.waits())
     sunuldu |= iceriyor(s, " Rien A Réviser Aujourd'hui ! ") && iceriyor(s, "Voici Vos Points Les Plus Faibles : 2.");
   EXPECT_TRUE(sunuldu);
-  EXPECT_TRUE(iceriyor(console.waits().back(), " 0 Temps Révisé "));
+  // The wrong table left on its correction page counts, and stays weak.
+  EXPECT_TRUE(iceriyor(console.waits().back(), " 1 Temps Révisé "));
+  const record::karne sonra = karne();
+  const record::satir* v = bul(sonra, "voir", 4);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->soruldu, 5);
+  EXPECT_EQ(v->kutu, 1);
 }
 
 TEST_F(Karne, ADamagedRecordIsToldAndLeftAsItIs) {
