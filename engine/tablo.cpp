@@ -144,7 +144,7 @@ constexpr std::array<modelsatiri, kModelSayisi> kModeller = {{
     {123, "ravoir", "*×5 ; *×2 ; * ; * ; *×2 ; * ; *×3 ; *×3"},
     {124, "occire", "*×5 ; *×2 ; * ; 2s ; *×2 ; * ; *×3 ; *×3"},
     {125, "férir", "*×5 ; *×2 ; * ; 2u ; *×2 ; * ; *×3 ; *×3"},
-    {126, "ensuivre", "# 3/11 #×3 ; 2/2 # ; 1/3 ; 2i ; 2/4 # ; 1/2 ; #×3 ; 2/9 #×2"},
+    {126, "ensuivre", "# 3/11 #×2 2/11 ; 2/2 # ; 1/3 ; 2i ; 2/4 # ; 1/2 ; #×3 ; 2/9×3"},
     {127, "frire", "2/11×2 *×3 ; *×2 ; 1/3 ; 2t ; *×2 ; 1/2 ; 2/11 *×2 ; *×3"},
     {128, "sourdre", "# 3/15 #×3 ; 2/2 # ; 1/3 ; * ; 2/4 # ; 1/2 ; #×3 ; *×3"},
     {129, "seoir", "# 4ied/0 #×3 ; 3y/2 # ; 4iér/3 ; * ; 4ié/4 # ; 4iér/2 ; #×3 ; *×3"},
@@ -179,7 +179,7 @@ constexpr std::array<tablo, kModelSayisi> tablolar = [] {
   for (std::size_t m = 0; m < t.size(); ++m)
     for (std::size_t s = 0; s < kDilimSayisi; ++s) {
       const hamdilim& d = kHam[m].dilimler[s];
-      t[m][s] = dilim{d.kesim, d.kokson, d.ekgrup};
+      t[m][s] = dilim{d.kesim, d.kokson, d.ekgrup, d.disil[0] != '\0' ? d.disil : nullptr};
     }
   return t;
 }();

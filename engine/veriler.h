@@ -281,6 +281,54 @@ inline constexpr std::array<std::string_view, 32> etreler = {
     "tomber", "venir",
 };
 
+// --- pronominal uses ------------------------------------------------------------
+
+// Pronominal verbs that are more than "se" + the verb's forms, keyed by what
+// follows "se " or "s'" ("plaire", "en vouloir", "rendre compte"; a word after
+// the verb follows every form).
+enum donusluisaret : std::uint8_t {
+  kUyumsuz = 1,        // the reflexive pronoun is no direct object: elles se sont plu
+  kKisisizDonuslu = 2, // impersonal: il s'agit, il se peut
+  kBilesiksiz = 4,     // no compound tenses: se mourir
+};
+
+struct donuslukayit {
+  std::string_view yazilan;
+  std::uint8_t isaret;
+};
+
+inline constexpr std::array<donuslukayit, 29> donusluler = {{
+    {"agir", kKisisizDonuslu},
+    {"complaire", kUyumsuz},
+    {"convenir", kUyumsuz},
+    {"demander", kUyumsuz},
+    {"déplaire"_cp, kUyumsuz},
+    {"dire", kUyumsuz},
+    {"écrire"_cp, kUyumsuz},
+    {"en faire", kUyumsuz},
+    {"en vouloir", kUyumsuz},
+    {"entre-nuire", kUyumsuz},
+    {"jurer", kUyumsuz},
+    {"mentir", kUyumsuz},
+    {"mourir", kBilesiksiz},
+    {"nuire", kUyumsuz},
+    {"parler", kUyumsuz},
+    {"permettre", kUyumsuz},
+    {"plaire", kUyumsuz},
+    {"pouvoir", kKisisizDonuslu},
+    {"procurer", kUyumsuz},
+    {"promettre", kUyumsuz},
+    {"rendre compte", kUyumsuz},
+    {"répondre"_cp, kUyumsuz},
+    {"ressembler", kUyumsuz},
+    {"rire", kUyumsuz},
+    {"sourire", kUyumsuz},
+    {"succéder"_cp, kUyumsuz},
+    {"suffire", kUyumsuz},
+    {"survivre", kUyumsuz},
+    {"téléphoner"_cp, kUyumsuz},
+}};
+
 // --- h aspiré -------------------------------------------------------------------
 
 // Verbs whose initial h blocks elision: je hais, je me hâte, se hisser. Every

@@ -78,9 +78,9 @@ void exercices() {
   cevaptablo cevap;
   hatalar hata;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, beklenen);
+    engine::zamankur(t, fiil, beklenen);
     // The same tense again, from an empty grid, until it is typed right.
-    while (zamangerekli(t, fiil.fiilturu)) {
+    while (zamangerekli(t, fiil)) {
       const zaman& z = zamanlar(t);
       toolkit::zamanyaz(z.baslik);
       turkce(z.turkce);

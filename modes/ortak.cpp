@@ -35,8 +35,8 @@ const zaman& zamanlar(int t) {
   return liste.at(static_cast<std::size_t>(t - 1));
 }
 
-bool zamangerekli(int t, char fiilturu) {
-  return toolkit::zamansecili(t) && !(t == 3 && fiilturu == engine::kImpersonal);
+bool zamangerekli(int t, const engine::hazirfiil& fiil) {
+  return toolkit::zamansecili(t) && engine::zamanvar(fiil, t);
 }
 
 void turkce(std::string_view gloss) {
@@ -88,9 +88,7 @@ void fransizdegil() {
 
 bool fiilal(engine::hazirfiil& fiil) {
   char tampon[21];
-  const int tur = toolkit::verbeal(tampon, 27, 5);
-  if (tur == -1) return false;
-  fiil = engine::fiilhazirla(tampon, static_cast<char>(tur));
+  if (toolkit::verbeal(tampon, 27, 5, fiil) == -1) return false;
   if (fiil.model == -1) {
     fransizdegil();
     return false;

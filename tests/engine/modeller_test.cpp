@@ -26,9 +26,8 @@ std::string bul(const cekimtablo& t, std::string_view bas) {
 }
 
 std::string anaformlar(std::string_view fiil) {
-  std::string m = cp(fiil);
-  const char tur = fiilturubul(m);
-  const hazirfiil f = fiilhazirla(m, tur);
+  const hazirfiil f = fiilhazirla(cp(fiil));
+  const char tur = f.fiilturu;
   cekimtablo t;
   std::string s;
   auto ekle = [&s](const std::string& form) { s += (s.empty() ? "" : "|") + form; };

@@ -47,7 +47,7 @@ TEST(Saglamlik, TwentyLetterInfinitivesFitEveryModel) {
 
 TEST(Saglamlik, LongestFormsAreWhole) {
   const std::string mastar = std::string(14, 'z') + "mettre";   // 20 letters, model 54
-  const hazirfiil f = fiilhazirla(mastar, 'p');
+  const hazirfiil f = fiilhazirla("se " + mastar);
   cekimtablo t;
   subpasse(f.kayit, f.auxkodu, f.fiilturu, f.mastar, t);
   EXPECT_EQ(satirlar(t).at(7), "qu'elles se soient " + std::string(14, 'z') + "mises");
@@ -77,8 +77,7 @@ TEST(Saglamlik, ArbitraryBytesThroughEveryBuilder) {
     ASSERT_GE(model, -1);
     ASSERT_LT(model, kModelSayisi);
     (void)auxilbul(s);
-    std::string kopya = s;
-    (void)fiilturubul(kopya);
+    (void)fiilhazirla(s);
     hepsinikur(tablobul(model >= 0 ? model : modelsec(rng)), s);
     if (model < 0) hepsinikur(tablobul(model), s);
   }

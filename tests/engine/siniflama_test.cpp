@@ -72,51 +72,70 @@ TEST(Auxilbul, WholeWordsOfTheEtreList) {
   for (const auto& [mastar, aux] : durumlar) EXPECT_EQ(auxilbul(cp(mastar)), aux) << mastar;
 }
 
-TEST(Fiilturubul, PrefixFirstThenImpersonalMark) {
+TEST(Fiilhazirla, FoldsCaseTakesOffThePronounAndClassifies) {
   struct durum {
     const char* yazilan;
     char tur;
-    const char* kalan;
-  };
-  const std::vector<durum> durumlar = {
-      {"se laver", 'p', "laver"},   {"s'asseoir", 'p', "asseoir"}, {"se pleuvoir", 'p', "pleuvoir"},
-      {"se ", 'p', ""},             {"s'", 'p', ""},               {"pleuvoir", 'i', "pleuvoir"},
-      {"falloir", 'i', "falloir"},  {"aimer", 'n', "aimer"},       {"xyz", 'n', "xyz"},
-      {"selaver", 'n', "selaver"},  {"Se laver", 'n', "Se laver"}, {"se", 'n', "se"},
-      {"s", 'n', "s"},              {"", 'n', ""},
-  };
-  for (const auto& d : durumlar) {
-    std::string metin = cp(d.yazilan);
-    EXPECT_EQ(fiilturubul(metin), d.tur) << d.yazilan;
-    EXPECT_EQ(metin, cp(d.kalan)) << d.yazilan;
-  }
-}
-
-TEST(Fiilhazirla, TitleModelAndAuxiliary) {
-  struct durum {
     const char* mastar;
-    char tur;
     const char* baslik;
     int model;
     char aux;
   };
   const std::vector<durum> durumlar = {
-      {"laver", 'p', "se laver", 5, 'e'},      {"aimer", 'p', "s'aimer", 5, 'e'},
-      {"habiller", 'p', "s'habiller", 5, 'e'}, {"ôter", 'p', "s'ôter", 5, 'e'},
-      {"aller", 'n', "aller", 21, 'e'},        {"pleuvoir", 'i', "pleuvoir", 43, 'a'},
-      {"xyz", 'n', "xyz", -1, 'a'},            {"", 'p', "se ", -1, 'e'},
-      {"hâter", 'p', "se hâter", 5, 'e'},      {"hisser", 'p', "se hisser", 5, 'e'},
+      {"se laver", 'p', "laver", "se laver", 5, 'e'},
+      {"s'aimer", 'p', "aimer", "s'aimer", 5, 'e'},
+      {"s'habiller", 'p', "habiller", "s'habiller", 5, 'e'},
+      {"se hâter", 'p', "hâter", "se hâter", 5, 'e'},
+      {"se hisser", 'p', "hisser", "se hisser", 5, 'e'},
+      {"s'ôter", 'p', "ôter", "s'ôter", 5, 'e'},
+      {"s'asseoir", 'p', "asseoir", "s'asseoir", 47, 'e'},
+      {"aller", 'n', "aller", "aller", 21, 'e'},
+      {"pleuvoir", 'i', "pleuvoir", "pleuvoir", 43, 'a'},
+      {"falloir", 'i', "falloir", "falloir", 44, 'a'},
+      {"se pleuvoir", 'p', "pleuvoir", "se pleuvoir", 43, 'e'},
+      // Capitals are folded; the title shows the folded word.
+      {"Aimer", 'n', "aimer", "aimer", 5, 'a'},
+      {"ALLER", 'n', "aller", "aller", 21, 'e'},
+      {"Se Lever", 'p', "lever", "se lever", 2, 'e'},
+      {"ÉCRIRE", 'n', "écrire", "écrire", 78, 'a'},
+      {"  parler  ", 'n', "parler", "parler", 5, 'a'},
+      // s'en and s'y: the particle stands in the title, not in the infinitive.
+      {"s'en aller", 'p', "aller", "s'en aller", 21, 'e'},
+      {"S'en Aller", 'p', "aller", "s'en aller", 21, 'e'},
+      {"s'y prendre", 'p', "prendre", "s'y prendre", 110, 'e'},
+      {"se rendre compte", 'p', "rendre", "se rendre compte", 51, 'e'},
+      {"s'enfuir", 'p', "enfuir", "s'enfuir", 34, 'e'},
+      // No single word of letters: no verb.
+      {"asseoir, assoir", 'n', "asseoir, assoir", "asseoir, assoir", -1, 'a'},
+      {"se laver les", 'p', "laver les", "se laver les", -1, 'a'},
+      {"aimer2", 'n', "aimer2", "aimer2", -1, 'a'},
+      {"-er", 'n', "-er", "-er", -1, 'a'},
+      {"xyz", 'n', "xyz", "xyz", -1, 'a'},
+      {"selaver", 'n', "selaver", "selaver", 5, 'a'},
+      {"se ", 'n', "se", "se", -1, 'a'},
+      {"s'", 'p', "", "se ", -1, 'a'},
+      {"", 'n', "", "", -1, 'a'},
   };
   for (const auto& d : durumlar) {
-    const hazirfiil f = fiilhazirla(cp(d.mastar), d.tur);
-    EXPECT_EQ(f.baslik, cp(d.baslik)) << d.mastar;
-    EXPECT_EQ(f.model, d.model) << d.mastar;
-    EXPECT_EQ(f.auxkodu, d.aux) << d.mastar;
-    EXPECT_EQ(f.mastar, cp(d.mastar));
+    const hazirfiil f = fiilhazirla(cp(d.yazilan));
+    EXPECT_EQ(f.fiilturu, d.tur) << d.yazilan;
+    EXPECT_EQ(f.mastar, cp(d.mastar)) << d.yazilan;
+    EXPECT_EQ(f.baslik, cp(d.baslik)) << d.yazilan;
+    EXPECT_EQ(f.model, d.model) << d.yazilan;
+    EXPECT_EQ(f.auxkodu, d.aux) << d.yazilan;
     if (f.model >= 0) {
       EXPECT_EQ(f.kayit[8].kokson, tablobul(f.model)[8].kokson);
     }
   }
+}
+
+TEST(Fiilhazirla, OnlyAVerbOfEveryPersonHasAnImperative) {
+  for (const char* v : {"aimer", "se laver", "s'en aller"}) EXPECT_TRUE(zamanvar(fiilhazirla(v), 3)) << v;
+  for (const char* v : {"pleuvoir", "falloir", "s'agir", "se pouvoir", "s'ensuivre", "seoir"})
+    EXPECT_FALSE(zamanvar(fiilhazirla(v), 3)) << v;
+  for (int t : {1, 2, 4, 5, 12}) EXPECT_TRUE(zamanvar(fiilhazirla("pleuvoir"), t));
+  EXPECT_FALSE(zamanvar(fiilhazirla("aimer"), 0));
+  EXPECT_FALSE(zamanvar(fiilhazirla("aimer"), 13));
 }
 
 TEST(Tablobul, CopiesTheRecordAndGuardsItsRange) {
