@@ -116,7 +116,12 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
 
 bool zamanvar(const hazirfiil& f, int t) {
   if (t < 1 || t > kZamanSayisi) return false;
-  return t != 3 || (f.fiilturu != kImpersonal && f.ozellik.kisi == kisiler::hepsi);
+  if (t == 3) return f.fiilturu != kImpersonal && f.ozellik.kisi == kisiler::hepsi;
+  // A compound tense needs the participle (gésir has none) and a verb that
+  // has compound tenses (se mourir has not).
+  if (yardimcili(t))
+    return !isaretmi(f.kayit[8], '*') && !(f.fiilturu == kPronominal && f.ozellik.bilesiksiz);
+  return true;
 }
 
 void zamankur(int t, const hazirfiil& f, cekimtablo& cikti) {

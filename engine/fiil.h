@@ -28,7 +28,8 @@ struct hazirfiil {
 hazirfiil fiilhazirla(std::string_view yazilan);
 
 // Whether tense t (1..12) exists for the verb: a verb that has only the
-// third persons (il pleut, il s'agit, il sied) has no impératif.
+// third persons (il pleut, il s'agit, il sied) has no impératif, a verb
+// without a participle (gésir) or compound tenses (se mourir) none of those.
 bool zamanvar(const hazirfiil& f, int t);
 
 // Builds tense t (1..12) of the verb; any other number leaves the table empty.

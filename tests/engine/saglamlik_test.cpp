@@ -39,7 +39,8 @@ TEST(Saglamlik, TwentyLetterInfinitivesFitEveryModel) {
   for (int k = 0; k < kKuralSayisi; ++k) {
     const kural& r = kurallar[static_cast<std::size_t>(k)];
     const std::string_view ek = kuraleki(r);
-    const std::string mastar = std::string(20 - ek.size(), 'z') + std::string(ek);
+    const std::string mastar =
+        r.tamkelime ? std::string(ek) : std::string(20 - ek.size(), 'z') + std::string(ek);
     ASSERT_EQ(numbul(mastar), r.model) << k;
     EXPECT_LT(hepsinikur(tablobul(r.model), mastar), kSatirBoyu - 1) << cp437::to_utf8(mastar);
   }

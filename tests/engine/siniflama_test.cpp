@@ -29,17 +29,27 @@ TEST(Numbul, FirstMatchingRuleDecides) {
       {"inventer", 5},     {"venter", 117},   {"neiger", 118},    {"enneiger", 7},
       {"apparaître", 62},  {"rompre", 113},   {"interdire", 102}, {"employer", 15},
       {"grasseyer", 5},    {"renvoyer", 17},  {"asservir", 18},   {"prévaloir", 119},
+      // The weather verbs are whole words: the verbs that end like them are ordinary.
+      {"contreventer", 5}, {"adventer", 5},   {"envaser", 5},     {"transvaser", 5},
+      {"extravaser", 5},   {"vaser", 117},    {"embrumer", 5},    {"déneiger", 7},
+      {"grêler", 117},     {"engrêler", 5},
+      // The spellings taught since 1990, and the participles in -us.
+      {"assoir", 136},     {"rassoir", 136},  {"sursoir", 136},   {"surseoir", 49},
+      {"inclure", 103},    {"reclure", 103},  {"exclure", 69},
   };
   for (const auto& [mastar, model] : durumlar) EXPECT_EQ(numbul(cp(mastar)), model) << mastar;
 }
 
 TEST(Numbul, NoRuleIsHiddenByAnEarlierOne) {
   // A rule whose suffix ends with an earlier rule's suffix could never match.
+  // A whole-word rule hides only its own word.
   for (int j = 0; j < kKuralSayisi; ++j)
-    for (int i = 0; i < j; ++i)
-      EXPECT_FALSE(kuraleki(kurallar[static_cast<std::size_t>(j)])
-                       .ends_with(kuraleki(kurallar[static_cast<std::size_t>(i)])))
+    for (int i = 0; i < j; ++i) {
+      const std::string_view once = kuraleki(kurallar[static_cast<std::size_t>(i)]);
+      const std::string_view sonra = kuraleki(kurallar[static_cast<std::size_t>(j)]);
+      EXPECT_FALSE(kurallar[static_cast<std::size_t>(i)].tamkelime ? sonra == once : sonra.ends_with(once))
           << "rule " << j + 1 << " is shadowed by rule " << i + 1;
+    }
   EXPECT_EQ(kurallar[kKuralSayisi].model, -1);
   EXPECT_STREQ(kurallar[kKuralSayisi].kelime, "***");
 }
@@ -50,7 +60,8 @@ TEST(Numbul, SameAsAScanOfTheWholeTable) {
   auto tarama = [](std::string_view m) {
     for (int i = 0; i < kKuralSayisi; ++i) {
       const std::string_view ek = kuraleki(kurallar[static_cast<std::size_t>(i)]);
-      if (m.size() >= ek.size() && m.ends_with(ek)) return static_cast<int>(kurallar[static_cast<std::size_t>(i)].model);
+      const bool tutar = kurallar[static_cast<std::size_t>(i)].tamkelime ? m == ek : m.ends_with(ek);
+      if (tutar) return static_cast<int>(kurallar[static_cast<std::size_t>(i)].model);
     }
     return -1;
   };
@@ -134,6 +145,11 @@ TEST(Fiilhazirla, OnlyAVerbOfEveryPersonHasAnImperative) {
   for (const char* v : {"pleuvoir", "falloir", "s'agir", "se pouvoir", "s'ensuivre", "seoir"})
     EXPECT_FALSE(zamanvar(fiilhazirla(v), 3)) << v;
   for (int t : {1, 2, 4, 5, 12}) EXPECT_TRUE(zamanvar(fiilhazirla("pleuvoir"), t));
+  for (int t : {5, 6, 7, 10, 12}) {
+    EXPECT_FALSE(zamanvar(fiilhazirla("se mourir"), t));
+    EXPECT_FALSE(zamanvar(fiilhazirla(cp("gésir")), t));
+    EXPECT_TRUE(zamanvar(fiilhazirla("mourir"), t));
+  }
   EXPECT_FALSE(zamanvar(fiilhazirla("aimer"), 0));
   EXPECT_FALSE(zamanvar(fiilhazirla("aimer"), 13));
 }
