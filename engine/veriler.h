@@ -339,7 +339,7 @@ inline constexpr std::array<donuslukayit, 29> donusluler = {{
 
 // Verbs whose initial h blocks elision: je hais, je me hâte, se hisser. Every
 // other verb in h elides (j'habite, je m'habille).
-inline constexpr std::array<std::string_view, 53> haspireler = {
+inline constexpr std::array<std::string_view, 56> haspireler = {
     "habler", "hâbler"_cp, "hacher", "hachurer", "haler", "hâler"_cp, "haleter", "hancher",
     "handicaper", "hannetonner", "hanter", "happer", "haranguer", "harasser", "harceler",
     "harder", "harnacher", "harper", "harponner", "hasarder", "hâter"_cp, "haubaner", "hausser",
@@ -347,6 +347,7 @@ inline constexpr std::array<std::string_view, 53> haspireler = {
     "hérissonner"_cp, "heurter", "hiérarchiser"_cp, "hisser", "hocher", "hongrer", "hongroyer",
     "honnir", "hoqueter", "hotter", "houblonner", "houer", "houillifier", "houpper", "hourder",
     "houspiller", "housser", "houssiner", "hucher", "huer", "hululer", "hurler", "héler"_cp,
+    "hourdir", "humer", "hutter",
 };
 
 // --- endings -------------------------------------------------------------------

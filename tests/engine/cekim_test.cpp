@@ -71,8 +71,8 @@ TEST(BasitZamanlar, HAspireBlocksElisionHMuetElides) {
       {"se hâter", PC, {"je me suis hâté", "tu t'es hâté", "il s'est hâté", "elle s'est hâtée", "nous nous sommes hâtés",
                         "vous vous êtes hâtés", "ils se sont hâtés", "elles se sont hâtées"}},
   });
-  for (const char* fiil : {"heurter", "hausser", "haïr", "haleter"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 3), "je ") << fiil;
-  for (const char* fiil : {"habiter", "hésiter", "honorer", "humer"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 2), "j'") << fiil;
+  for (const char* fiil : {"heurter", "hausser", "haïr", "haleter", "humer", "hourdir"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 3), "je ") << fiil;
+  for (const char* fiil : {"habiter", "hésiter", "honorer", "humilier", "hameçonner", "hériter"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 2), "j'") << fiil;
   for (const std::string_view v : haspireler) {
     EXPECT_EQ(v.substr(0, 1), "h");
     EXPECT_GE(numbul(v), 0) << cp437::to_utf8(v);
