@@ -303,7 +303,7 @@ struct donuslukayit {
   std::uint8_t isaret;
 };
 
-inline constexpr std::array<donuslukayit, 29> donusluler = {{
+inline constexpr std::array<donuslukayit, 30> donusluler = {{
     {"agir", kKisisizDonuslu},
     {"complaire", kUyumsuz},
     {"convenir", kUyumsuz},
@@ -323,6 +323,7 @@ inline constexpr std::array<donuslukayit, 29> donusluler = {{
     {"plaire", kUyumsuz},
     {"pouvoir", kKisisizDonuslu},
     {"procurer", kUyumsuz},
+    {"rappeler", kUyumsuz},
     {"promettre", kUyumsuz},
     {"rendre compte", kUyumsuz},
     {"répondre"_cp, kUyumsuz},
