@@ -431,36 +431,42 @@ void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
   const ekgrubu& yardimci = auxil[static_cast<std::size_t>(zaman + (etre ? 1 : 0))];
   const std::string_view kok = kokal(mastar, d.kesim);
   const std::string_view eril = kokson(d);
-  // The feminine: the masculine + e, or its own stem-end (dû, due; absous, absoute).
-  const std::string_view disil = d.disil ? std::string_view(d.disil, metinboyu(d.disil)) : eril;
-  const std::string_view disilek = d.disil ? "" : "e";
-  // The masculine plural: a masculine in s stays (assis, absous); any other is
-  // the feminine without its e, + s (allés, mus, dus).
-  const char sonharf = !eril.empty() ? eril.back() : !kok.empty() ? kok.back() : '\0';
-  const bool sli = sonharf == 's';
-  const std::string_view cogulson = sli ? eril : d.disil ? disil.substr(0, disil.size() - 1) : eril;
-  const std::string_view cogulek = sli ? "" : "s";
+  // The participle's four endings, joined once: masculine, feminine (the
+  // masculine + e, or its own stem-end: dû, due; absous, absoute), masculine
+  // plural (a masculine in s stays: assis, absous; any other is the feminine
+  // without its e, + s: allés, mus) and feminine plural.
+  std::array<satir, 3> uyumlu;
+  std::array<std::string_view, 4> sonlar = {eril, eril, eril, eril};
   // With être the participle agrees, unless the reflexive pronoun is no
   // direct object (elles se sont parlé).
-  const bool uyum = etre && !(donuslufiil && o.uyumsuz);
+  if (etre && !(donuslufiil && o.uyumsuz)) {
+    const std::string_view disil = d.disil ? std::string_view(d.disil, metinboyu(d.disil)) : eril;
+    const char sonharf = !eril.empty() ? eril.back() : !kok.empty() ? kok.back() : '\0';
+    yazici kadin(uyumlu[0]);
+    kadin.ekle(disil);
+    if (!d.disil) kadin.ekle("e");
+    sonlar[1] = std::string_view(uyumlu[0].data(), kadin.n);
+    yazici erkekler(uyumlu[1]);
+    if (sonharf == 's') {
+      erkekler.ekle(eril);
+    } else {
+      erkekler.ekle(sonlar[1].substr(0, sonlar[1].size() - 1));
+      erkekler.ekle("s");
+    }
+    sonlar[2] = std::string_view(uyumlu[1].data(), erkekler.n);
+    yazici kadinlar(uyumlu[2]);
+    kadinlar.ekle(sonlar[1]);
+    kadinlar.ekle("s");
+    sonlar[3] = std::string_view(uyumlu[2].data(), kadinlar.n);
+  }
+  // je, tu, il: masculine; elle: feminine; nous, vous, ils: masculine plural; elles.
+  constexpr std::array<std::uint8_t, kKisiSayisi> kSon = {0, 0, 0, 1, 2, 2, 2, 3};
   for (std::size_t r = 0; r < kKisiSayisi; ++r) {
     yazici y(t[r]);
     y.ekle(yardimci[r]);
     y.ekle(" ");
     y.ekle(kok);
-    if (!uyum || r < 3) {
-      y.ekle(eril);
-    } else if (r == 3) {
-      y.ekle(disil);
-      y.ekle(disilek);
-    } else if (r == 7) {
-      y.ekle(disil);
-      y.ekle(disilek);
-      y.ekle("s");
-    } else {
-      y.ekle(cogulson);
-      y.ekle(cogulek);
-    }
+    y.ekle(sonlar[kSon[r]]);
   }
   // The subjonctif passé has subjunctive pronouns: rewritten with donusluque.
   if (donuslufiil) {
