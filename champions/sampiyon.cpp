@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cp437.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
 
 namespace champions {
 
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 using platform::putch;
@@ -40,7 +42,7 @@ void adkoy(sampiyon& s, std::string_view ad) {
 int diskhatasi() {
   platform::clrscr();
   gotoxy(20, 9);
-  cputs("Erreur Dans Le Disquette !");
+  cputs("Erreur Dans La Disquette !");
   return toolkit::tusbekle();
 }
 
@@ -114,7 +116,7 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textattr(kBaslikRengi);
   yaz(x + 9, y, "LES CHAMPIONS");
-  yaz(x, y + 2, "Noms et Prenoms");
+  yaz(x, y + 2, "Noms et Prénoms"_cp);
   yaz(x + 22, y + 2, "Points");
   yaz(x + 29, y + 2, "/1000");
   platform::textattr(kSatirRengi);

@@ -27,8 +27,10 @@ constexpr std::uint8_t kFiilRengi = 112;   // black on light grey
 constexpr int kSutunBoyu = 9;              // verbs in a column of the list
 constexpr int kSayfaBoyu = 3 * kSutunBoyu;
 
-constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
-constexpr std::string_view kDiskMesaji = "Erreur Dans Le Disquette !";
+constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !";
+constexpr std::string_view kDiskMesaji = "Erreur Dans La Disquette !";
+constexpr std::string_view kDoluMesaji = " Le Dictionnaire Est Plein : 500 Verbes ! ";
+static_assert(kEnCokKayit == 500, "the message names the limit");
 
 // An answer box on rows 15 to 17 from column x1 to x2, the text at (x1 + 1, 16)
 // in yellow on red; the frame in the attribute `cerceverengi`.
@@ -48,6 +50,9 @@ void ret(int x1, int x2, std::string_view text) {
   toolkit::seskotu();
   toolkit::tusbekle();
 }
+
+// Told before anything is typed, so that the learner does not type in vain.
+void dolu() { ret(19, 62, kDoluMesaji); }
 
 void mesaj(std::string_view text) {
   gotoxy(20, 9);
@@ -108,7 +113,7 @@ void voir() {
   toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
   if (::access(kDosya, R_OK) != 0) {
     gotoxy(9, 16);
-    cputs("Le Fichier CEKIM.DAT n'existe pas Dans Le Disquette!");
+    cputs(kYokMesaji);
     toolkit::tusbekle();
     return;
   }
@@ -160,7 +165,11 @@ void ajouter() {
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("AJOUTER UN VERBE");
-  if (n > kEnCokKayit - 1) return;
+  if (n >= kEnCokKayit) {
+    dolu();
+    platform::textattr(eski);
+    return;
+  }
   char fiil[21] = {};
   if (toolkit::verbeal(fiil, 27, 5) == -1) return;
   const std::size_t boy = std::strlen(fiil);
@@ -192,20 +201,22 @@ void ajouter() {
     case sonuc::diskhatasi:
       mesaj(kDiskMesaji);
       break;
+    case sonuc::dolu:  // filled meanwhile by another tutor
+      dolu();
+      break;
     case sonuc::bulunamadi:
-    case sonuc::dolu:
       break;
   }
   platform::textattr(eski);
 }
 
+// Works on a full dictionary too: deleting is the way to make room.
 void effacer() {
   const int n = verbesayisi();
   const std::uint8_t eski = toolkit::eskirenk();
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("EFFACER UN VERBE");
-  if (n > kEnCokKayit - 1) return;
   char fiil[21] = {};
   if (toolkit::verbeal(fiil, 27, 6) == -1) return;
   const sonuc s = ikiliara(fiil, n) < 0 ? sonuc::bulunamadi : sil(fiil);
@@ -225,8 +236,10 @@ void effacer() {
       platform::clrscr();
       mesaj(kDiskMesaji);
       break;
+    case sonuc::dolu:  // a foreign file past the limit is never rewritten
+      dolu();
+      break;
     case sonuc::zatenvar:
-    case sonuc::dolu:
       break;
   }
   platform::textattr(eski);

@@ -24,7 +24,7 @@ using platform::gotoxy;
 namespace {
 
 constexpr std::size_t kBoy = kKayitBoyu;
-constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !";
+constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !";
 
 // The text of a record: up to its terminator, never past the record.
 std::string_view kayitmetni(const char* kayit) { return {kayit, strnlen(kayit, kBoy)}; }
@@ -144,6 +144,15 @@ sonuc sil(const char* text) {
 }
 
 // --- access --------------------------------------------------------------------
+
+std::vector<std::string> fiiller() {
+  std::string kayitlar;
+  bool acilamadi = false;
+  std::vector<std::string> v;
+  if (!hepsinioku(kayitlar, acilamadi)) return v;
+  for (std::size_t k = 0; k + kBoy <= kayitlar.size(); k += kBoy) v.emplace_back(kayitmetni(kayitlar.data() + k));
+  return v;
+}
 
 int verbesayisi() {
   const int fd = dosyaac();

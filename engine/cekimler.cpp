@@ -5,12 +5,25 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/kabulveri.h"
 #include "engine/veriler.h"
 
 namespace engine {
 namespace {
 
 using satir = std::array<char, kSatirBoyu>;
+
+// The agreements of kUyumlar as indices into a participle's four endings:
+// "" masculine, "e" feminine, "s" masculine plural, "es" feminine plural.
+constexpr auto kUyumSiniflari = [] {
+  std::array<std::array<std::uint8_t, kKisiSayisi>, kUyumSayisi> t{};
+  for (std::size_t u = 0; u < t.size(); ++u)
+    for (std::size_t r = 0; r < kKisiSayisi; ++r) {
+      const std::string_view e = kUyumlar[u][r];
+      t[u][r] = e == "" ? 0 : e == "e" ? 1 : e == "s" ? 2 : e == "es" ? 3 : throw "unknown agreement";
+    }
+  return t;
+}();
 
 constexpr std::array<bool, 256> kElizyon = [] {
   std::array<bool, 256> t{};
@@ -420,7 +433,7 @@ void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekim
 // --- compound tenses ------------------------------------------------------------------
 
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
-                  std::string_view mastar, cekimtablo& t, const fiilozellik& o) {
+                  std::string_view mastar, cekimtablo& t, const fiilozellik& o, int uyum) {
   bosalt(t);
   if (zaman < 0 || zaman > 8 || zaman % 2 != 0) return;
   const bool donuslufiil = fiilturu == kPronominal;
@@ -459,8 +472,9 @@ void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
     kadinlar.ekle("s");
     sonlar[3] = std::string_view(uyumlu[2].data(), kadinlar.n);
   }
-  // je, tu, il: masculine; elle: feminine; nous, vous, ils: masculine plural; elles.
-  constexpr std::array<std::uint8_t, kKisiSayisi> kSon = {0, 0, 0, 1, 2, 2, 2, 3};
+  // The ending of each row in the agreement asked for (kUyumlar: 0 is the
+  // one the tables show: elle feminine, nous, vous, ils masculine plural).
+  const auto& kSon = kUyumSiniflari[static_cast<std::size_t>(uyum >= 0 && uyum < kUyumSayisi ? uyum : 0)];
   for (std::size_t r = 0; r < kKisiSayisi; ++r) {
     yazici y(t[r]);
     y.ekle(yardimci[r]);
@@ -499,6 +513,29 @@ void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view 
 void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
               const fiilozellik& o) {
   bilesikcekim(8, kayit, auxkodu, fiilturu, mastar, t, o);
+}
+
+std::string katilim(const tablo& kayit, std::string_view mastar) {
+  const dilim& d = kayit[8];
+  if (isaretli(d)) return {};
+  std::string p(kokal(mastar, d.kesim));
+  p += kokson(d);
+  return p;
+}
+
+std::string_view satireki(const tablo& kayit, int zaman, int kisi) {
+  if (kisi < 0 || kisi >= kKisiSayisi) return {};
+  const auto k = static_cast<std::size_t>(kisi);
+  if (zaman == 3) {
+    // The imperative's persons tu, nous, vous take the endings of je, nous, vous.
+    const int slot = kisi == 1 ? 12 : kisi == 4 ? 13 : kisi == 5 ? 14 : -1;
+    if (slot < 0) return {};
+    return grup(kayit[static_cast<std::size_t>(slot)])[kisi == 1 ? 0 : k];
+  }
+  const basitzaman* z = zaman == 1 ? &kPresent : zaman == 2 ? &kImparfait : zaman == 4 ? &kFsimple
+                      : zaman == 8 ? &kPsimple : zaman == 9 ? &kSubpresent : zaman == 11 ? &kConpresent : nullptr;
+  if (z == nullptr) return {};
+  return grup(kayit[static_cast<std::size_t>(z->dilim[k])])[k];
 }
 
 }  // namespace engine

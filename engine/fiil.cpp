@@ -4,23 +4,12 @@
 #include <utility>
 
 #include "engine/cp437.h"
+#include "engine/kabul.h"
 #include "engine/veriler.h"
 #include "engine/zamanlar.h"
 
 namespace engine {
 namespace {
-
-// Lower case, blanks at the ends taken off and runs of blanks made one.
-std::string duzelt(std::string_view yazilan) {
-  std::string s;
-  s.reserve(yazilan.size());
-  for (const char c : yazilan) {
-    if (c == ' ' && (s.empty() || s.back() == ' ')) continue;
-    s += cp437::to_lower(c);
-  }
-  if (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // A letter of the code page's lower case: a to z and the accented letters.
 bool harfmi(char c) {
@@ -52,7 +41,9 @@ bool isaretmi(const dilim& d, char isaret) {
 
 hazirfiil fiilhazirla(std::string_view yazilan) {
   hazirfiil f{{}, kNormal, {}, -1, kAvoir, tablobul(-1), {}, {}, {}};
+  // Blanks at the ends taken off, runs of blanks made one, all in lower case.
   std::string metin = duzelt(yazilan);
+  for (char& c : metin) c = cp437::to_lower(c);
   std::string_view kalan = metin;
   if (kalan.starts_with("s'")) {
     f.fiilturu = kPronominal;
@@ -124,12 +115,17 @@ bool zamanvar(const hazirfiil& f, int t) {
   return true;
 }
 
-void zamankur(int t, const hazirfiil& f, cekimtablo& cikti) {
-  // The builders read the texts through views of this verb's own strings.
+fiilozellik ozellikler(const hazirfiil& f) {
+  // Views of this verb's own strings, taken when a tense is built: a copied
+  // verb must not keep views into the one it was copied from.
   fiilozellik o = f.ozellik;
   o.parcacik = f.parcacik;
   o.tamlayan = f.tamlayan;
-  zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, cikti, o);
+  return o;
+}
+
+void zamankur(int t, const hazirfiil& f, cekimtablo& cikti) {
+  zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, cikti, ozellikler(f));
 }
 
 }  // namespace engine

@@ -35,4 +35,8 @@ bool zamanvar(const hazirfiil& f, int t);
 // Builds tense t (1..12) of the verb; any other number leaves the table empty.
 void zamankur(int t, const hazirfiil& f, cekimtablo& cikti);
 
+// What the builders read of the verb, its texts viewed in `f`: for a builder
+// called on another model record (a variant) with this verb.
+fiilozellik ozellikler(const hazirfiil& f);
+
 }  // namespace engine

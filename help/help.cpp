@@ -12,10 +12,11 @@
 namespace help {
 
 namespace key = platform::key;
+using namespace cp437::literals;
 
 const konu konular[kKonuSayisi] = {
-    {"Genel Bilgiler", "genel.hlp"}, {"Iner Menuler", "inerm.hlp"}, {"Zamanlar", "zaman.hlp"},
-    {"Conjugaison", "conj.hlp"},     {"Exercice", "exerc.hlp"},     {"Teste", "test.hlp"},
+    {"Genel Bilgiler", "genel.hlp"}, {"Açilir Menüler"_cp, "inerm.hlp"}, {"Zamanlar", "zaman.hlp"},
+    {"Conjugaison", "conj.hlp"},     {"Exercices", "exerc.hlp"},     {"Test", "test.hlp"},
     {"Voir", "voir.hlp"},            {"Ajouter", "ajouter.hlp"},    {"Chercher", "chercher.hlp"},
     {"Effacer", "effacer.hlp"},      {"Programme", "prog.hlp"},     {"Gagnants", "gagnants.hlp"},
     {"Sortie", "sortie.hlp"},
@@ -25,9 +26,9 @@ namespace {
 
 constexpr std::uint8_t kYazi = 0x0F;    // white on black
 constexpr std::uint8_t kSecili = 0x4F;  // white on red: the highlighted topic
-constexpr std::string_view kBaslik = "PROGRAMIN ACIKLAMASI";
-constexpr std::string_view kAltSatir = "Ana Secim Ekranina Donmek Icin  ESC  Tusuna Basiniz";
-constexpr std::string_view kDosyaYok = "Aciklama Dosyalari Diskette Yok!";
+constexpr std::string_view kBaslik = "PROGRAMIN AÇIKLAMASI"_cp;
+constexpr std::string_view kAltSatir = "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"_cp;
+constexpr std::string_view kDosyaYok = "Açiklama Dosyalari Diskette Yok!"_cp;
 
 constexpr char kCtrlZ = 0x1A;
 // A page holds some 1,500 characters; what lies past this cannot reach the

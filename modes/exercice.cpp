@@ -5,8 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
+#include "modes/alistirma.h"
+#include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
@@ -14,29 +17,28 @@
 
 namespace modes {
 
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 
 namespace {
 constexpr int kAcikYesil = 10;
-constexpr int kAcikKirmizi = 12;
 
-// Two light-green lines just under the verb box.
+// Two light-green lines just under the verb box, the second ending at the
+// box's right edge, so that a longer text does not run off the row.
 void mesaj(std::string_view ust, std::string_view alt) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
   gotoxy(60, 6);
   cputs(ust);
-  gotoxy(56, 7);
+  gotoxy(79 - static_cast<int>(alt.size()), 7);
   cputs(alt);
   platform::textattr(renk);
 }
 }  // namespace
 
-int cekimyazex(std::string_view title, const engine::cekimtablo& expected, int x, int y,
-               const hatalar& faults) {
-  const auto f = std::count_if(faults.begin(), faults.begin() + 8, [](std::int16_t k) { return k != -1; });
-  mesaj("C'est Faux !", "Vous avez fait " + std::to_string(f) + " fautes");
+int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const engine::denetim& d) {
+  mesaj("C'est Faux !", "Vous avez fait " + std::to_string(d.yanlis) + (d.yanlis > 1 ? " fautes" : " faute"));
   toolkit::seskotu();
   toolkit::tusbekle();  // Esc too only goes on to the correction
 
@@ -45,26 +47,9 @@ int cekimyazex(std::string_view title, const engine::cekimtablo& expected, int x
   platform::window(2, 5, 78, 23);
   platform::clrscr();
   toolkit::ekranyeni();
-  mesaj("Maintenant", "Ecrivez le Justement ! ");
-  const std::uint8_t renk = toolkit::eskirenk();
-  const int n = engine::satirsayisi(expected);
-  const int w = engine::enuzunsatir(expected);
-  if (n == 0) return 1;
+  if (d.n == 0) return 1;
   verbeyaz(title);
-  toolkit::fiilciz(x, y, n, w);
-  for (int i = 0; i < n; ++i) {
-    const std::string_view satir = expected[static_cast<std::size_t>(i)].data();
-    const int k = faults[static_cast<std::size_t>(i)];
-    gotoxy(x, y + 2 * i);
-    if (k >= 0 && static_cast<std::size_t>(k) < satir.size()) {
-      cputs(satir.substr(0, static_cast<std::size_t>(k)));
-      platform::textcolor(kAcikKirmizi);
-      cputs(satir.substr(static_cast<std::size_t>(k)));
-      platform::textattr(renk);
-    } else {
-      cputs(satir);
-    }
-  }
+  duzeltmesayfasi(kabul, d);
   return toolkit::tusbekle();
 }
 
@@ -74,26 +59,8 @@ void exercices() {
   toolkit::islevyaz("EXERCICES DE CONJUGAISON");
   engine::hazirfiil fiil;
   if (!fiilal(fiil)) return;
-  engine::cekimtablo beklenen;
-  cevaptablo cevap;
-  hatalar hata;
-  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    engine::zamankur(t, fiil, beklenen);
-    // The same tense again, from an empty grid, until it is typed right.
-    while (zamangerekli(t, fiil)) {
-      const zaman& z = zamanlar(t);
-      toolkit::zamanyaz(z.baslik);
-      turkce(z.turkce);
-      bos(cevap, hata);
-      if (tumfilal(fiil.baslik, beklenen, cevap, 5, 6) == -1) return;
-      karsilastir(beklenen, cevap, hata);
-      if (hata[8] == 0) {
-        toolkit::sesiyi();
-        break;
-      }
-      if (cekimyazex(fiil.baslik, beklenen, 5, 6, hata) == toolkit::kIptal) return;
-    }
-  }
+  for (int t = 1; t <= engine::kZamanSayisi; ++t)
+    if (zamangerekli(t, fiil) && alistir(fiil, t) == Alistirma::Iptal) return;
 }
 
 }  // namespace modes

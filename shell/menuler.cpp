@@ -57,7 +57,7 @@ const menutanimi tanimlar[sonmenu + 1] = {
      {centik20, centik21, centik22, centik23},
      {1, 1, 1, 1}},
     {"Fonctions", 49, 45, key::kAltF, 19, 3,
-     {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Teste        Ctrl-t", ""},
+     {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Test         Ctrl-t", ""},
      {key::kCtrlC, key::kCtrlE, key::kCtrlT, key::kNone},
      {modes::conjugaison, modes::exercices, modes::teste, nullptr},
      {0, 0, 0, 0}},

@@ -31,7 +31,7 @@ void programme() {
   static const teklif teklifler[] = {
       {6, "* CONJUGUER", "n'importe quel verbe aux 12 temps:", 15},
       {13, "* FAIRE DES EXERCICES", "de conjugaison", 25},
-      {15, "* TESTER", "votre connaissance de conjugaison parmi des verbes fondamentaux", 12},
+      {15, "* TESTER", "votre connaissance de la conjugaison des verbes fondamentaux", 12},
       {17, "* AJOUTER ou EFFACER", "des verbes à la liste du programme"_cp, 24},
   };
   static const std::string_view zamanlistesi[] = {

@@ -176,7 +176,7 @@ void emirekyaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 4, 5}); }
 void bilesikyaz(int x, int y) {
   textattr(0x3D);
   gotoxy(x, y + 2);
-  cputs(" On conjuge l'auxiliaire au temps voulu   ");
+  cputs(" On conjugue l'auxiliaire au temps voulu  ");
   textattr(0x53);
   gotoxy(x, y + 3);
   cputs(" et on ajoute le participe passé du verbe "_cp);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
@@ -12,6 +13,7 @@
 namespace toolkit {
 
 namespace key = platform::key;
+using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 using platform::putch;
@@ -155,7 +157,7 @@ int cumleal(int palette, char* buffer, int x, int y, int length) {
 
 int verbeal(char* buffer, int x, int y, engine::hazirfiil& fiil) {
   gotoxy(x + 1, y - 2);
-  cputs("Ecrivez Le Verbe");
+  cputs("Écrivez Le Verbe"_cp);
   cerceve(x - 1, y - 1, x + 20, y + 1);
   if (cumleal(1, buffer, x, y, 20) == -1) return -1;
   fiil = engine::fiilhazirla(buffer);

@@ -65,7 +65,7 @@ class Sampiyonlar : public testsupport::Makine {
     const std::size_t n = console.waits().size();
     const bool yeni = n == bekleme_ + 1;
     bekleme_ = n;
-    return yeni && sutun(console.waits().back(), 11, "Erreur Dans Le Disquette !") == 21;
+    return yeni && sutun(console.waits().back(), 11, "Erreur Dans La Disquette !") == 21;
   }
   std::size_t bekleme_ = 0;
 };
@@ -83,7 +83,7 @@ TEST_F(Sampiyonlar, AMissingFileIsCreatedWithTheDefaultsAndShown) {
   EXPECT_EQ(metin(s, 6, 18, 53), "┌" + [] { std::string l; for (int i = 0; i < 34; ++i) l += "─"; return l; }() + "┐");
   EXPECT_EQ(metin(s, 7, 18, 53), "│         LES CHAMPIONS            │");
   EXPECT_EQ(metin(s, 8, 39, 48), "─┬──────┬─");
-  EXPECT_EQ(metin(s, 9, 18, 53), "│Noms et Prenoms      │Points│/1000│");
+  EXPECT_EQ(metin(s, 9, 18, 53), "│Noms et Prénoms      │Points│/1000│");
   EXPECT_EQ(metin(s, 10, 40, 40), "┼");
   EXPECT_EQ(metin(s, 22, 18, 53), "└─────────────────────┴──────┴─────┘");
   const char* beklenen[] = {"LE MAITRE            │1000  │1000 ", "XXX YYYYY            │450   │394  ",

@@ -127,9 +127,9 @@ TEST_F(Ekranlar, ListWithoutFileShowsBothMessagesAndNoGrid) {
   voir();
   const auto s = istemler();
   ASSERT_EQ(s.size(), 2u);
-  EXPECT_EQ(sutun(s[0], 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !"), 17);
+  EXPECT_EQ(sutun(s[0], 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"), 17);
   EXPECT_TRUE(iceriyor(s[1], "NOMBRE:1 "));
-  EXPECT_EQ(sutun(s[1], 18, "Le Fichier CEKIM.DAT n'existe pas Dans Le Disquette!"), 10);
+  EXPECT_EQ(sutun(s[1], 18, "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"), 10);
   EXPECT_FALSE(izgaravar(s[1], 0));
 }
 
@@ -143,7 +143,7 @@ TEST_F(Ekranlar, SearchAnswersWithItsBoxAndSound) {
   chercher();
   EXPECT_EQ(machine.screen.attr(), 0x1E);
   auto s = istemler().back();
-  EXPECT_EQ(sutun(s, 6, "Ecrivez Le Verbe"), 29);
+  EXPECT_EQ(sutun(s, 6, "Écrivez Le Verbe"), 29);
   EXPECT_EQ(metin(s, 17, 24, 53), "╔════════════════════════════╗");
   EXPECT_EQ(sutun(s, 18, " Oui, Je Connais Ce Verbe ! "), 25);
   EXPECT_EQ(s.cell(24, 17).attr, 78);
@@ -181,7 +181,7 @@ TEST_F(Ekranlar, SearchWithoutFileEndsWithTheBoxOfAnUnknownVerb) {
   const auto s = istemler();
   ASSERT_EQ(s.size(), 3u);
   EXPECT_TRUE(iceriyor(s[0], "CHERCHER UN VERBE"));
-  EXPECT_TRUE(iceriyor(s[1], "N'Existe Pas Dans Le Disquette !"));
+  EXPECT_TRUE(iceriyor(s[1], "N'Existe Pas Dans La Disquette !"));
   EXPECT_TRUE(iceriyor(s[2], " Non, Je Ne Connais Pas Ce Verbe ! "));
 }
 
@@ -267,7 +267,7 @@ TEST_F(Ekranlar, NothingTypedAddsNothing) {
   EXPECT_TRUE(istemler().empty());
 }
 
-TEST_F(Ekranlar, FiveHundredRecordsIsTheLimit) {
+TEST_F(Ekranlar, FiveHundredRecordsIsTheLimitAndDeletingMakesRoom) {
   auto v = siralifiiller(499);
   yaz(kayitlar(v));
   gir("zz");
@@ -275,15 +275,29 @@ TEST_F(Ekranlar, FiveHundredRecordsIsTheLimit) {
   v.push_back("zz");
   EXPECT_EQ(icerik(), kayitlar(v));
 
-  // At 500 both screens stop after the title, without a word or a key.
-  for (void (*islem)() : {ajouter, effacer}) {
-    console = platform::HeadlessConsole{};
-    console.press(key::kEnter);
-    islem();
-    EXPECT_EQ(console.keys_left(), 1u);
-    EXPECT_TRUE(console.tones().empty());
-    EXPECT_TRUE(iceriyor(machine.screen, islem == ajouter ? "AJOUTER UN VERBE" : "EFFACER UN VERBE"));
-  }
+  // At 500 adding says so at once, before a verb is typed.
+  console = platform::HeadlessConsole{};
+  console.press(key::kEnter);
+  ajouter();
+  EXPECT_EQ(console.keys_left(), 0u);  // the key prompt took it
+  const auto s = istemler().back();
+  EXPECT_EQ(sutun(s, 18, " Le Dictionnaire Est Plein : 500 Verbes ! "), 21);
+  EXPECT_EQ(s.cell(21, 18).attr, 78);
+  EXPECT_FALSE(iceriyor(s, "Écrivez Le Verbe"));
+  EXPECT_TRUE(dusen());
+  EXPECT_EQ(icerik(), kayitlar(v));
+
+  // Deleting still works on the full dictionary, and then adding again.
+  console = platform::HeadlessConsole{};
+  gir(v.front());
+  effacer();
+  v.erase(v.begin());
+  EXPECT_EQ(icerik(), kayitlar(v));
+  EXPECT_TRUE(yukselen());
+  console = platform::HeadlessConsole{};
+  gir("zzz");
+  ajouter();
+  v.push_back("zzz");
   EXPECT_EQ(icerik(), kayitlar(v));
 }
 
@@ -293,7 +307,7 @@ TEST_F(Ekranlar, AddingWithoutFileCreatesNothing) {
   ajouter();
   const auto s = istemler();
   ASSERT_EQ(s.size(), 3u);
-  EXPECT_EQ(sutun(s[2], 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !"), 21);
+  EXPECT_EQ(sutun(s[2], 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"), 21);
   EXPECT_FALSE(var("cekim.dat"));
   EXPECT_FALSE(var("cekimgec.dat"));
 }

@@ -39,7 +39,7 @@ TEST_F(Erisim, AMissingFileIsToldAtTheCursorAndCountsOne) {
   EXPECT_EQ(verbesayisi(), 1);
   ASSERT_EQ(console.waits().size(), 1u);
   const auto& s = console.waits()[0];
-  EXPECT_EQ(sutun(s, 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !"), 17);
+  EXPECT_EQ(sutun(s, 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"), 17);
   EXPECT_EQ(metin(s, 23, 77, 79), "TUS");
   EXPECT_FALSE(var("cekim.dat"));  // never created by reading
 

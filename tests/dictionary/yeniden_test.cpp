@@ -116,7 +116,7 @@ TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
       EXPECT_EQ(icerik(), d.yenisi ? (ekleme ? eklenmis : silinmis) : eski);
       EXPECT_FALSE(var("cekimgec.dat"));
       ASSERT_FALSE(console.waits().empty());
-      EXPECT_EQ(sutun(console.waits().back(), 11, "Erreur Dans Le Disquette !"), 21);
+      EXPECT_EQ(sutun(console.waits().back(), 11, "Erreur Dans La Disquette !"), 21);
       EXPECT_TRUE(console.tones().empty()) << "no sound of success";
     }
   }

@@ -19,10 +19,10 @@ tm send-keys -t e2e M-v
 wait_for '│ Ajouter  │' 5 59
 tm send-keys -t e2e Enter  # the highlight starts on "Ajouter"
 wait_for 'AJOUTER UN VERBE' 3
-wait_for 'Ecrivez Le Verbe' 5
+wait_for 'Écrivez Le Verbe' 5
 tm send-keys -t e2e -l zozoter
 tm send-keys -t e2e Enter
-wait_for 'Erreur Dans Le Disquette !' 11 21
+wait_for 'Erreur Dans La Disquette !' 11 21
 wait_for 'TUS' 23 77
 cmp -s "$work/before" "$work/cekim.dat" || fail "cekim.dat changed"
 [[ -e $work/cekimgec.dat ]] && fail "cekimgec.dat left behind"

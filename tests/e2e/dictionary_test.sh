@@ -28,7 +28,7 @@ back_to_main() {
 enter_verb() {
   verbes "$1"
   wait_for "$2" 3
-  wait_for 'Ecrivez Le Verbe' "$3"
+  wait_for 'Écrivez Le Verbe' "$3"
   tm send-keys -t e2e -l "$4"
   tm send-keys -t e2e Enter
 }

@@ -8,11 +8,11 @@ start_program
 to_main_screen
 
 tm send-keys -t e2e '?'
-wait_for 'PROGRAMIN ACIKLAMASI' 3
+wait_for 'PROGRAMIN AÇIKLAMASI' 3
 wait_for '╔═══════════════╗' 5 32
 wait_for 'Genel Bilgiler' 6 33
 wait_for 'Sortie' 18 33
-wait_for 'Ana Secim Ekranina Donmek Icin  ESC  Tusuna Basiniz' 21 14
+wait_for 'Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz' 21 14
 
 # Down three times: "Conjugaison"; Enter shows conj.hlp under its name.
 tm send-keys -t e2e Down Down Down
@@ -33,7 +33,7 @@ row8=$(tm capture-pane -e -p -t e2e | sed -n 8p)
 # Esc: the main screen.
 tm send-keys -t e2e Escape
 wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
-wait_gone 'PROGRAMIN ACIKLAMASI' 3
+wait_gone 'PROGRAMIN AÇIKLAMASI' 3
 
 quit_program
 echo "e2e help: passed"

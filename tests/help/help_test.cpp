@@ -67,18 +67,18 @@ class Yardim : public testsupport::Makine {
 TEST_F(Yardim, TheListItsFrameAndFooter) {
   EXPECT_FALSE(calistir());
   const auto& s = bekleme(0);
-  EXPECT_EQ(sutun(s, 3, "PROGRAMIN ACIKLAMASI"), 30);
+  EXPECT_EQ(sutun(s, 3, "PROGRAMIN AÇIKLAMASI"), 30);
   EXPECT_EQ(s.cell(2, 3).attr, toolkit::kIslevRengi);
   EXPECT_EQ(metin(s, 5, 32, 48), "╔═══════════════╗");
   EXPECT_EQ(metin(s, 19, 32, 48), "╚═══════════════╝");
   for (int k = 0; k < kKonuSayisi; ++k) {
-    const std::string ad(konular[k].ad);
-    EXPECT_EQ(metin(s, 6 + k, 32, 48), "║" + ad + std::string(15 - ad.size(), ' ') + "║");
+    const std::string_view ad = konular[k].ad;  // code page 437: one byte a cell
+    EXPECT_EQ(metin(s, 6 + k, 32, 48), "║" + cp437::to_utf8(ad) + std::string(15 - ad.size(), ' ') + "║");
     // Highlighted at its own length only.
-    EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()) - 1, 6 + k).attr, k == 0 ? 0x4F : 0x0F) << ad;
-    EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()), 6 + k).attr, 0x0F) << ad;
+    EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()) - 1, 6 + k).attr, k == 0 ? 0x4F : 0x0F) << cp437::to_utf8(ad);
+    EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()), 6 + k).attr, 0x0F) << cp437::to_utf8(ad);
   }
-  EXPECT_EQ(sutun(s, 21, "Ana Secim Ekranina Donmek Icin  ESC  Tusuna Basiniz"), 14);
+  EXPECT_EQ(sutun(s, 21, "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"), 14);
   EXPECT_EQ(vurgulu(s), 0);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Yardim, AFileUnderItsTopicThenAnyKeyBackToTheSameTopic) {
   console.press({key::kDown, key::kDown, key::kDown, key::kEnter, key::kEsc});
   EXPECT_FALSE(calistir());
   const auto& dosya = bekleme(4);
-  EXPECT_EQ(sutun(dosya, 3, "PROGRAMIN ACIKLAMASI"), 30);
+  EXPECT_EQ(sutun(dosya, 3, "PROGRAMIN AÇIKLAMASI"), 30);
   EXPECT_EQ(sutun(dosya, 4, "Conjugaison"), 34);
   EXPECT_EQ(dosya.cell(34, 4).attr, 0x0F);
   EXPECT_EQ(metin(dosya, 5, 2, 79), "Birinci satir" + std::string(65, ' '));
@@ -124,7 +124,7 @@ TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
   EXPECT_FALSE(calistir());
   ASSERT_EQ(console.waits().size(), 4u);
   const auto& mesaj = bekleme(2);
-  EXPECT_EQ(sutun(mesaj, 18, "Aciklama Dosyalari Diskette Yok!"), 10);
+  EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
   EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
   EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
   EXPECT_EQ(vurgulu(bekleme(3)), 12);
@@ -174,7 +174,7 @@ TEST_F(Yardim, AFileTooWideOrTooTallStaysInsideTheWorkArea) {
   const auto& s = goster(0);
   const auto satir = satirlar(icerik);
   for (int r = 1; r <= 18; ++r) EXPECT_EQ(metin(s, r + 4, 2, 79), satir[r - 1].substr(0, 78)) << r;
-  EXPECT_EQ(sutun(s, 3, "PROGRAMIN ACIKLAMASI"), 30);  // nothing scrolled
+  EXPECT_EQ(sutun(s, 3, "PROGRAMIN AÇIKLAMASI"), 30);  // nothing scrolled
   for (int y = 1; y <= 25; ++y)
     for (int x : {1, 80}) EXPECT_EQ(s.cell(x, y), once.cell(x, y)) << x << "," << y;
   for (int y : {1, 2, 24, 25})

@@ -38,10 +38,9 @@ using testsupport::sutun;
 // (then left empty).
 template <class Konsol>
 void cevapla(Konsol& k, const engine::cekimtablo& c, std::set<int> yanlis = {}) {
-  const int w = engine::enuzunsatir(c);
   for (int i = 0; i < engine::satirsayisi(c); ++i) {
     const std::string form = yanlis.count(i) ? "" : c[static_cast<std::size_t>(i)].data();
-    testsupport::satiryaz(k, form, w);
+    testsupport::satiryaz(k, form);
   }
 }
 
@@ -100,7 +99,7 @@ TEST_F(Teste, NoTenseSelectedDrawsTheTitleAndAsksNothing) {
   teste();
   EXPECT_TRUE(console.waits().empty());
   EXPECT_EQ(console.keys_left(), 1u);
-  EXPECT_EQ(sutun(machine.screen, 3, "TESTE DE CONJUGAISON"), 30);
+  EXPECT_EQ(sutun(machine.screen, 3, "TEST DE CONJUGAISON"), 30);
   EXPECT_FALSE(iceriyor(machine.screen, "Combien"));
 }
 
@@ -109,6 +108,7 @@ TEST_F(Teste, TheCountIsAskedAgainUntilItsLeadingDigitsGiveOneOrMore) {
   sozluk({"parler"});
   for (const char* s : {"0", "-5", "abc", "", "12a"}) sayi(s);
   for (int i = 0; i < 12 * 8; ++i) console.press(key::kEnter);
+  console.press(key::kEsc);  // skips the review of the mistakes
   console.press(key::kEsc);  // leaves the table
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
@@ -125,7 +125,7 @@ TEST_F(Teste, TheCountIsAskedAgainUntilItsLeadingDigitsGiveOneOrMore) {
   ASSERT_TRUE(sonuc);
   EXPECT_EQ(metin(*sonuc, 4, 10, 36), " Le Nombre de Temps Est: 1 ");
   EXPECT_EQ(metin(*sonuc, 4, 41, 69), " Le Nombre de Verbes Est: 12 ");
-  EXPECT_EQ(sutun(*sonuc, 5, " Les Points Maximums Etaient: 1128 "), 4);  // 12*13 + 12 + 12*80
+  EXPECT_EQ(sutun(*sonuc, 5, " Les Points Maximums Étaient: 1128 "), 4);  // 12*13 + 12 + 12*80
 }
 
 TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
@@ -134,6 +134,7 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   sampiyonlar({0, 0, 0, 0, 0, 0});
   sayi("1");
   cevapla(console, beklenen("parler", 1), {0, 5});
+  console.press(key::ascii(' '));  // the review of the two mistakes
   sayi("ELEVE");
   console.press(key::kEnter);
   teste();
@@ -146,16 +147,26 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(sutun(sayfa, 5, "Vos Points Sont: 25"), 30);
   EXPECT_EQ(sayfa.cell(30, 5).attr, 0x6E);
   EXPECT_EQ(console.tones().front().hz, 4500u);  // wrong rows: the bad sound
+  EXPECT_EQ(sutun(sayfa, 5, " Verbe 1 / 1 "), 4);
 
-  const auto sonuc = ilk("Ecrivez Votre Prenom et Nom");
+  // Before the results, the review: verb, tense, what was typed, the right
+  // form and the reason.
+  const auto gozden = ilk("VOS FAUTES 1 / 1");
+  ASSERT_TRUE(gozden);
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 5, 3, 79), "parler - PRESENT");
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 6, 5, 79), "-        -> je parle");
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 7, 7, 79), "Dogrusu: je parle");
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 9, 5, 79), "-           -> vous parlez");
+
+  const auto sonuc = ilk("Écrivez Votre Prénom et Nom");
   ASSERT_TRUE(sonuc);
   EXPECT_EQ(metin(*sonuc, 4, 10, 36), " Le Nombre de Temps Est: 1 ");
   EXPECT_EQ(sonuc->cell(10, 4).attr, 0x3A);
   EXPECT_EQ(metin(*sonuc, 4, 41, 68), " Le Nombre de Verbes Est: 1 ");
-  EXPECT_EQ(metin(*sonuc, 5, 4, 37), " Les Points Maximums Etaient: 105 ");
+  EXPECT_EQ(metin(*sonuc, 5, 4, 37), " Les Points Maximums Étaient: 105 ");
   EXPECT_EQ(metin(*sonuc, 5, 39, 76), " Vous Avez Eu: 85  points  810 / 1000 ");
   EXPECT_EQ(sonuc->cell(39, 5).attr, 0x5F);
-  EXPECT_EQ(sutun(*sonuc, 10, "Ecrivez Votre Prenom et Nom"), 24);
+  EXPECT_EQ(sutun(*sonuc, 10, "Écrivez Votre Prénom et Nom"), 24);
   EXPECT_EQ(metin(*sonuc, 11, 26, 47), "╔════════════════════╗");
 
   const auto t = tablo();
@@ -163,6 +174,19 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(t[0].puan, 85);
   EXPECT_EQ(t[0].binde, 809);
   EXPECT_EQ(metin(console.waits().back(), 11, 19, 52), "ELEVE                │85    │809  ");
+}
+
+TEST_F(Teste, TheNameTakesTheNineteenCharactersTheTableKeeps) {
+  sadece({1});
+  sozluk({"parler"});
+  sampiyonlar({0, 0, 0, 0, 0, 0});
+  sayi("1");
+  cevapla(console, beklenen("parler", 1));
+  sayi("ABCDEFGHIJKLMNOPQRSTUVWXYZ");   // the letters after S are refused
+  console.press(key::kEnter);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_EQ(std::string(tablo()[0].ad.data()), "ABCDEFGHIJKLMNOPQRS");
 }
 
 TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
@@ -185,19 +209,20 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
     std::remove(champions::kDosya);
     sayi("1");
     for (int i = 0; i < 100; ++i) console.press(key::kEnter);  // every row left empty
+    console.press({key::kEsc, key::kEnter, key::kEnter});       // the review skipped
     teste();
     // Only this run's pages.
     std::vector<platform::TextScreen> bu(console.waits().begin() + static_cast<long>(once), console.waits().end());
     std::vector<std::string> basliklarim;
     for (const auto& s : bu) {
-      if (iceriyor(s, "Vous Avez Eu")) break;
+      if (iceriyor(s, "Vous Avez Eu") || iceriyor(s, "VOS FAUTES")) break;
       const std::string t = testsupport::kirpilmis(s, 4, 2, 79);
       if (!t.empty() && (basliklarim.empty() || basliklarim.back() != t)) basliklarim.push_back(t);
     }
     EXPECT_EQ(basliklarim, d.sayfalar) << d.fiil;
     bool bulundu = false;
     for (const auto& s : bu)
-      if (iceriyor(s, " Les Points Maximums Etaient: " + std::to_string(d.enyuksek) + " ")) bulundu = true;
+      if (iceriyor(s, " Les Points Maximums Étaient: " + std::to_string(d.enyuksek) + " ")) bulundu = true;
     EXPECT_TRUE(bulundu) << d.fiil;
   }
 }
@@ -214,6 +239,7 @@ TEST_F(Teste, AnImpersonalVerbsOneRowCountsAsEight) {
     console.forget_keys();
     sayi("1");
     cevapla(console, beklenen("pleuvoir", 1), d.yanlis);
+    if (!d.yanlis.empty()) console.press(key::ascii(' '));  // the review
     console.press(key::kEsc);
     teste();
     EXPECT_EQ(console.keys_left(), 0u);
@@ -233,7 +259,7 @@ TEST_F(Teste, AScoreEqualToTheSixthDoesNotEnter) {
   console.press(key::kEnter);
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_FALSE(ilk("Ecrivez Votre Prenom et Nom"));
+  EXPECT_FALSE(ilk("Écrivez Votre Prénom et Nom"));
   EXPECT_TRUE(iceriyor(console.waits().back(), " Vous Avez Eu: 105  points  1000 / 1000 "));
   EXPECT_TRUE(iceriyor(console.waits().back(), "LES CHAMPIONS"));
   EXPECT_EQ(console.tones().front().hz, 2000u);  // all right: the good sound
@@ -263,7 +289,7 @@ TEST_F(Teste, EscAtEveryPromptRecordsNothing) {
   console.press(key::kEsc);
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Ecrivez Votre Prenom et Nom"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Écrivez Votre Prénom et Nom"));
   EXPECT_EQ(testsupport::baytlar(champions::kDosya), once);
 }
 
@@ -307,7 +333,7 @@ TEST_F(Teste, AMissingOrEmptyDictionaryEndsTheTest) {
   sayi("1");
   for (int i = 0; i < 5; ++i) console.press(key::kEnter);
   teste();
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Le Fichier CEKIM.DAT N'Existe Pas Dans Le Disquette !"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"));
   EXPECT_FALSE(ilk("Vous Avez Eu"));
   // Empty: no entry to draw, and no word is no verb.
   console.forget_keys();
@@ -316,7 +342,7 @@ TEST_F(Teste, AMissingOrEmptyDictionaryEndsTheTest) {
   console.press(key::kEnter);
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Ce ne peut pas être un verbe Français !"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Ce ne peut pas être un verbe français !"));
   EXPECT_FALSE(ilk("Vous Avez Eu"));
 }
 
@@ -362,7 +388,7 @@ TEST_F(Teste, FortyFiveVerbsInAllTensesNeitherWrapTheResultsNorTheStoredScore) {
   const auto& sonuc = uzun.son[0];  // the name prompt, at its last letter
   EXPECT_EQ(metin(sonuc, 4, 41, 69), " Le Nombre de Verbes Est: 45 ");
   // Five digits: the two texts move to the left edge, side by side.
-  EXPECT_EQ(metin(sonuc, 5, 2, 37), " Les Points Maximums Etaient: 33039 ");
+  EXPECT_EQ(metin(sonuc, 5, 2, 37), " Les Points Maximums Étaient: 33039 ");
   EXPECT_EQ(metin(sonuc, 5, 38, 79), " Vous Avez Eu: 33039  points  1000 / 1000 ");
   EXPECT_EQ(sonuc.cell(2, 6).attr, sonuc.cell(3, 6).attr);  // nothing ran onto the next row
   const auto t = tablo();

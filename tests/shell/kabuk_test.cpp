@@ -213,11 +213,11 @@ TEST_F(Kabuk, ReferenceScreensOfPresentImperativeAndCompoundTenses) {
   EXPECT_EQ(metin(imperatif, 13, 28, 33), "issez ");
   EXPECT_EQ(metin(imperatif, 14, 28, 33), "      ");
   const auto& compose = bekleme(13);
-  EXPECT_EQ(metin(compose, 7, 26, 67), " On conjuge l'auxiliaire au temps voulu   ");
+  EXPECT_EQ(metin(compose, 7, 26, 67), " On conjugue l'auxiliaire au temps voulu  ");
   EXPECT_EQ(compose.cell(26, 7).attr, 0x3D);
   EXPECT_EQ(metin(compose, 8, 26, 67), " et on ajoute le participe passé du verbe ");
   EXPECT_EQ(compose.cell(26, 8).attr, 0x53);
-  EXPECT_EQ(sutun(compose, 20, " On conjuge"), 26);
+  EXPECT_EQ(sutun(compose, 20, " On conjugue"), 26);
   EXPECT_EQ(metin(compose, 4, 28, 30), "   ");  // no endings
 }
 

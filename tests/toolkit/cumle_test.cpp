@@ -153,7 +153,7 @@ TEST_F(Cumle, VerbEntryRemovesThePronominalPrefixAndClassifies) {
     EXPECT_EQ(verbeal(tampon, 27, 5), d.tur) << d.yazilan;
     EXPECT_EQ(std::string(tampon), d.mastar);
   }
-  EXPECT_EQ(metin(ekran, 5, 29, 44), "Ecrivez Le Verbe");
+  EXPECT_EQ(metin(ekran, 5, 29, 44), "Écrivez Le Verbe");
   EXPECT_EQ(metin(ekran, 6, 27, 48), "╔════════════════════╗");
   console.press(key::kEsc);
   EXPECT_EQ(verbeal(tampon, 27, 5), -1);
