@@ -299,10 +299,13 @@ void donustur(cekimtablo& t, const donusumler& kurallar, bool aspire, std::strin
 void kisilerisec(cekimtablo& t, char fiilturu, const fiilozellik& o) {
   kisiler k = o.kisi;
   if (k == kisiler::hepsi && fiilturu == kImpersonal) k = kisiler::il;
-  if (k == kisiler::il)
+  if (k == kisiler::il) {
     kisisiz(t);
-  else if (k == kisiler::ucuncu)
+  } else if (k == kisiler::ucuncu) {
     ucuncukisiler(t);
+  } else if (k == kisiler::cogul) {
+    for (std::size_t r = 0; r < 4; ++r) t[r].fill('\0');
+  }
 }
 
 void tamlayanekle(cekimtablo& t, std::string_view tamlayan) {
@@ -404,14 +407,15 @@ void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimta
 void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
                const fiilozellik& o) {
   bosalt(t);
-  // An impersonal verb, or one of the third persons alone, has no impératif.
-  if (fiilturu == kImpersonal || o.kisi != kisiler::hepsi) return;
+  // An impersonal verb, or one of the third persons alone, has no impératif;
+  // a reciprocal one has its plural rows.
+  if (fiilturu == kImpersonal || (o.kisi != kisiler::hepsi && o.kisi != kisiler::cogul)) return;
   // Second person singular, first plural, second plural: endings of je, nous, vous.
   constexpr std::size_t kKisi[3] = {0, 4, 5};
   constexpr std::string_view kDonusluEk[3] = {"-toi", "-nous", "-vous"};
   // With "en" or "y" the pronoun of the singular elides: va-t'en, prends-t'y.
   constexpr std::string_view kParcacikliEk[3] = {"-t'", "-nous-", "-vous-"};
-  for (std::size_t r = 0; r < 3; ++r) {
+  for (std::size_t r = o.kisi == kisiler::cogul ? 1 : 0; r < 3; ++r) {
     const dilim& d = kayit[12 + r];
     if (isaretli(d)) continue;
     yazici y(t[r]);

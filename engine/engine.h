@@ -38,8 +38,9 @@ inline constexpr char kAvoir = 'a';
 inline constexpr char kEtre = 'e';
 
 // Which persons a verb has: all of them, the il row alone (il pleut, il
-// s'agit) or the third persons il and ils (il sied, ils siéent).
-enum class kisiler : std::uint8_t { hepsi, il, ucuncu };
+// s'agit), the third persons il and ils (il sied, ils siéent), or the plural
+// persons of a reciprocal verb (nous nous entre-nuisons).
+enum class kisiler : std::uint8_t { hepsi, il, ucuncu, cogul };
 
 // What a prepared verb tells the builders beyond its kind and infinitive.
 // The default is a verb with nothing special.

@@ -97,6 +97,9 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
     const dilim& ils = f.kayit[4];
     f.ozellik.kisi = isaretmi(ils, '#') || isaretmi(ils, '*') ? kisiler::il : kisiler::ucuncu;
   }
+  // A reciprocal verb has only plural persons: s'entre-nuire, s'entraider.
+  if (f.fiilturu == kPronominal && (f.mastar.starts_with("entre-") || (ozel && (ozel->isaret & kKarsilikli))))
+    f.ozellik.kisi = kisiler::cogul;
   if (ozel) {
     if (ozel->isaret & kKisisizDonuslu) f.ozellik.kisi = kisiler::il;
     f.ozellik.uyumsuz = (ozel->isaret & kUyumsuz) != 0;
@@ -107,7 +110,8 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
 
 bool zamanvar(const hazirfiil& f, int t) {
   if (t < 1 || t > kZamanSayisi) return false;
-  if (t == 3) return f.fiilturu != kImpersonal && f.ozellik.kisi == kisiler::hepsi;
+  if (t == 3)
+    return f.fiilturu != kImpersonal && (f.ozellik.kisi == kisiler::hepsi || f.ozellik.kisi == kisiler::cogul);
   // A compound tense needs the participle (gésir has none) and a verb that
   // has compound tenses (se mourir has not).
   if (yardimcili(t))

@@ -296,6 +296,7 @@ enum donusluisaret : std::uint8_t {
   kUyumsuz = 1,        // the reflexive pronoun is no direct object: elles se sont plu
   kKisisizDonuslu = 2, // impersonal: il s'agit, il se peut
   kBilesiksiz = 4,     // no compound tenses: se mourir
+  kKarsilikli = 8,     // reciprocal, plural persons only (and every verb in entre-)
 };
 
 struct donuslukayit {
@@ -303,7 +304,7 @@ struct donuslukayit {
   std::uint8_t isaret;
 };
 
-inline constexpr std::array<donuslukayit, 30> donusluler = {{
+inline constexpr std::array<donuslukayit, 34> donusluler = {{
     {"agir", kKisisizDonuslu},
     {"complaire", kUyumsuz},
     {"convenir", kUyumsuz},
@@ -311,6 +312,10 @@ inline constexpr std::array<donuslukayit, 30> donusluler = {{
     {"déplaire"_cp, kUyumsuz},
     {"dire", kUyumsuz},
     {"écrire"_cp, kUyumsuz},
+    {"entraider", kKarsilikli},
+    {"entrechoquer", kKarsilikli},
+    {"entredéchirer"_cp, kKarsilikli},
+    {"entretuer", kKarsilikli},
     {"en faire", kUyumsuz},
     {"en vouloir", kUyumsuz},
     {"entre-nuire", kUyumsuz},

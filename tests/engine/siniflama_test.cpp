@@ -141,7 +141,7 @@ TEST(Fiilhazirla, FoldsCaseTakesOffThePronounAndClassifies) {
 }
 
 TEST(Fiilhazirla, OnlyAVerbOfEveryPersonHasAnImperative) {
-  for (const char* v : {"aimer", "se laver", "s'en aller"}) EXPECT_TRUE(zamanvar(fiilhazirla(v), 3)) << v;
+  for (const char* v : {"aimer", "se laver", "s'en aller", "s'entre-nuire"}) EXPECT_TRUE(zamanvar(fiilhazirla(v), 3)) << v;
   for (const char* v : {"pleuvoir", "falloir", "s'agir", "se pouvoir", "s'ensuivre", "seoir"})
     EXPECT_FALSE(zamanvar(fiilhazirla(v), 3)) << v;
   for (int t : {1, 2, 4, 5, 12}) EXPECT_TRUE(zamanvar(fiilhazirla("pleuvoir"), t));
