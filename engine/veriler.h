@@ -304,8 +304,9 @@ struct donuslukayit {
   std::uint8_t isaret;
 };
 
-inline constexpr std::array<donuslukayit, 34> donusluler = {{
+inline constexpr std::array<donuslukayit, 37> donusluler = {{
     {"agir", kKisisizDonuslu},
+    {"appartenir", kUyumsuz},
     {"complaire", kUyumsuz},
     {"convenir", kUyumsuz},
     {"demander", kUyumsuz},
@@ -323,6 +324,8 @@ inline constexpr std::array<donuslukayit, 34> donusluler = {{
     {"mentir", kUyumsuz},
     {"mourir", kBilesiksiz},
     {"nuire", kUyumsuz},
+    {"obéir"_cp, kUyumsuz},
+    {"pardonner", kUyumsuz},
     {"parler", kUyumsuz},
     {"permettre", kUyumsuz},
     {"plaire", kUyumsuz},
