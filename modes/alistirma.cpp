@@ -36,13 +36,14 @@ Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   for (bool ilk = true;; ilk = false) {
     toolkit::zamanyaz(z.baslik);
     turkce(z.turkce);
-    if (tumfilal(fiil.baslik, g, cevap, sorulan) == -1) return Alistirma::Iptal;
+    if (tumfilal(fiil.baslik, g, cevap, sorulan) == -1)
+      return ilk ? Alistirma::Iptal : Alistirma::YanlisIptal;
     const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
     if (d.yanlis == 0) {
       bravo();
       return ilk ? Alistirma::IlkteDogru : Alistirma::SonraDogru;
     }
-    if (cekimyazex(fiil.baslik, kabul, d) == toolkit::kIptal) return Alistirma::Iptal;
+    if (cekimyazex(fiil.baslik, kabul, d) == toolkit::kIptal) return Alistirma::YanlisIptal;
     // Again, asking only the wrong rows: the right ones stay as typed.
     sorulan = 0;
     for (int i = 0; i < d.n; ++i) {

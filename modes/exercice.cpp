@@ -9,6 +9,7 @@
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
 #include "modes/alistirma.h"
+#include "modes/karnekaydi.h"
 #include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
@@ -44,7 +45,7 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
 
   // The correction page: the grid, the palette, the messages and the gloss
   // line go; the title bars stay.
-  platform::window(2, 5, 78, 23);
+  platform::window(2, 5, 79, 23);
   platform::clrscr();
   toolkit::ekranyeni();
   if (d.n == 0) return 1;
@@ -57,10 +58,16 @@ void exercices() {
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("EXERCICES DE CONJUGAISON");
+  karnekaydi karne;
   engine::hazirfiil fiil;
   if (!fiilal(fiil)) return;
-  for (int t = 1; t <= engine::kZamanSayisi; ++t)
-    if (zamangerekli(t, fiil) && alistir(fiil, t) == Alistirma::Iptal) return;
+  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
+    if (!zamangerekli(t, fiil)) continue;
+    const Alistirma a = alistir(fiil, t);
+    if (a == Alistirma::Iptal) return;
+    karne.kaydet(fiil.baslik, t, a == Alistirma::IlkteDogru);
+    if (a == Alistirma::YanlisIptal) return;
+  }
 }
 
 }  // namespace modes

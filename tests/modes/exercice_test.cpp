@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "support/beklenen.h"
 #include "support/ekran.h"
+#include "support/klasor.h"
 #include "support/klavye.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
@@ -30,6 +31,8 @@ using testsupport::sutun;
 
 class Exercices : public testsupport::AnahtarliMakine {
  protected:
+  testsupport::calismaklasoru klasor;  // the learner's record is written here
+
   // Scripts the rows of a table as a user types them; `yanlis` puts other
   // texts in some rows.
   void yaz(const engine::cekimtablo& t, std::initializer_list<std::pair<int, const char*>> yanlis = {}) {
