@@ -41,11 +41,7 @@ const std::vector<satir>& satirlar() {
 }
 
 // The verb as conjugue prepares it: its kind, model and auxiliary.
-engine::hazirfiil hazirla(const satir& s) {
-  std::string metin = s.metin;
-  const char tur = engine::fiilturubul(metin);
-  return engine::fiilhazirla(std::move(metin), tur);
-}
+engine::hazirfiil hazirla(const satir& s) { return engine::fiilhazirla(s.metin); }
 
 // The engine as conjugue calls it: the prepared verb, twelve tenses.
 void BM_Motor(benchmark::State& state) {
@@ -55,7 +51,7 @@ void BM_Motor(benchmark::State& state) {
       const engine::hazirfiil f = hazirla(s);
       if (f.model < 0) continue;
       for (int z = 1; z <= engine::kZamanSayisi; ++z) {
-        engine::zamankur(z, f.kayit, f.auxkodu, f.fiilturu, f.mastar, t);
+        engine::zamankur(z, f, t);
         benchmark::DoNotOptimize(t);
       }
     }

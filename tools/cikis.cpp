@@ -60,7 +60,7 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degisk
   char son[engine::kSatirBoyu + cp437::kZeroPadding] = {};
   engine::kabultablo kabul;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    engine::zamankur(t, f, tablo);
     if (degiskenler) engine::kabulkur(t, f, kabul);
     const char* taban = reinterpret_cast<const char*>(tablo.data());
     for (std::size_t r = 0; r < tablo.size(); ++r) {

@@ -90,8 +90,7 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
     return y;
   };
   if (!coz(arg, metin, yer)) return sonuc::hatali;
-  const char tur = engine::fiilturubul(metin);
-  const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
+  const engine::hazirfiil f = engine::fiilhazirla(metin);
   out.yaz437(f.baslik);
   out.yaz('\n');
   if (f.model < 0) {
@@ -101,8 +100,8 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
   }
   engine::cekimtablo tablo;
   for (const int t : engine::kEkranSirasi) {
-    if (t == 3 && f.fiilturu == engine::kImpersonal) continue;
-    engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    if (!engine::zamanvar(f, t)) continue;
+    engine::zamankur(t, f, tablo);
     out.yaz('\n');
     out.yaz(engine::zamanbasligi(t));
     out.yaz('\n');
@@ -124,8 +123,7 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, ciki
   std::string metin;
   if (!coz(satir, metin, [satirno] { return "line " + std::to_string(satirno) + ": "; }))
     return sonuc::hatali;
-  const char tur = engine::fiilturubul(metin);
-  const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
+  const engine::hazirfiil f = engine::fiilhazirla(metin);
   if (f.model < 0) {
     out.yaz(satir);
     out.yaz("\t-\n");

@@ -107,6 +107,17 @@ TEST(Conjugue, PronominalTitlesAndAccentsInUtf8) {
   EXPECT_NE(c.cikti.find("\nIMPERATIF\n    lave-toi\n    lavons-nous\n    lavez-vous\n"), std::string::npos);
 }
 
+TEST(Conjugue, CapitalsAreFoldedAndSEnSYVerbsTaken) {
+  const calisma c = calistir({"Aimer", "ÉCRIRE", "Se Lever", "S'en Aller", "s'y prendre", "s'agir"});
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(satirlar(c.cikti).at(0), "aimer");
+  for (const char* parca : {"\nécrire\n", "    j'écris\n", "\nse lever\n", "    je me lève\n",
+                            "\ns'en aller\n", "    je m'en vais\n", "\nIMPERATIF\n    va-t'en\n    allons-nous-en\n",
+                            "    elle s'en est allée\n", "\ns'y prendre\n", "    il s'y est pris\n",
+                            "\ns'agir\n\nPRESENT\n    il s'agit\n\nIMPARFAIT\n    il s'agissait\n\nFUTUR SIMPLE\n"})
+    EXPECT_NE(c.cikti.find(parca), std::string::npos) << parca;
+}
+
 TEST(Conjugue, EmptyTenseShowsItsTitleAndAMarker) {
   const calisma c = calistir({"gésir"});
   EXPECT_EQ(c.durum, 0);
@@ -220,6 +231,8 @@ TEST(ConjugueTsv, StreamsManyVerbs) {
 
 // The whole benchmark list, pinned by size, line count and an FNV-1a hash of
 // the output: any change to a form, or to how it is written, shows here.
+// After a deliberate change to the engine's forms, pin the values the
+// failure reports (and review the forms through temel_fiiller.tsv).
 TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
   const calisma c = calistir({"--tsv"}, oku(VERBES));
   EXPECT_EQ(c.durum, 0);
@@ -229,9 +242,9 @@ TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
     h ^= static_cast<unsigned char>(ch);
     h *= 0x100000001b3u;
   }
-  EXPECT_EQ(c.cikti.size(), 20444344u);
-  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642289);
-  EXPECT_EQ(h, 0xd6c5dbc9f2b75206u);
+  EXPECT_EQ(c.cikti.size(), 20461048u);
+  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642785);
+  EXPECT_EQ(h, 0xd66195f9355697bfu) << std::hex << h;
 }
 
 }  // namespace
