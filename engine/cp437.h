@@ -231,8 +231,10 @@ struct Decoded {
   std::size_t offset = 0;     // byte offset of the first fault in the input
 };
 
-// Converts UTF-8 to code page 437 bytes, reporting the first fault.
-inline Decoded from_utf8(std::string_view utf8) {
+// Converts UTF-8 to code page 437 bytes, reporting the first fault. Text a
+// person typed (`typed`) is forgiven as the keyboard forgives it: a character
+// the code page lacks stands for its `nearest` one (Être as être, ’ as ').
+inline Decoded from_utf8(std::string_view utf8, bool typed = false) {
   Decoded d;
   d.text.reserve(utf8.size());
   std::size_t i = 0;
@@ -240,7 +242,8 @@ inline Decoded from_utf8(std::string_view utf8) {
     const std::size_t at = i;
     const long c = next_code_point(utf8, i);
     if (c < 0) return {std::string{}, DecodeStatus::bad_utf8, at};
-    const int b = from_unicode(static_cast<char32_t>(c));
+    int b = from_unicode(static_cast<char32_t>(c));
+    if (b < 0 && typed) b = from_unicode(nearest(static_cast<char32_t>(c)));
     if (b < 0) return {std::string{}, DecodeStatus::not_in_code_page, at};
     d.text += static_cast<char>(b);
   }

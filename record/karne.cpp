@@ -86,7 +86,7 @@ int gun(std::int64_t saniye) {
 std::string tarih(int g) {
   int y = 0, m = 0, d = 0;
   tarihi(g, y, m, d);
-  char s[16];
+  char s[40];  // room for any int, though days stay within four-digit years
   std::snprintf(s, sizeof s, "%04d-%02d-%02d", y, m, d);
   return s;
 }

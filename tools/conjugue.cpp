@@ -56,7 +56,7 @@ enum class sonuc { tamam, modelsiz, hatali };
 // `yer` names the verb's place in the message, and is asked only then.
 template <class Yer>
 bool coz(std::string_view girdi, std::string& metin, const Yer& yer) {
-  cp437::Decoded d = cp437::from_utf8(girdi);
+  cp437::Decoded d = cp437::from_utf8(girdi, true);
   if (d.status == cp437::DecodeStatus::bad_utf8) {
     std::cerr << "conjugue: " << yer() << "invalid UTF-8 at byte " << d.offset + 1 << '\n';
     return false;

@@ -2,6 +2,8 @@
 // the reader of the model lines.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/modelsatiri.h"
 #include "engine/veriler.h"
 #include "yardimci.h"
@@ -68,7 +70,7 @@ TEST(Numbul, SameAsAScanOfTheWholeTable) {
   for (int i = 0; i < kKuralSayisi; ++i) {
     const kural& k = kurallar[static_cast<std::size_t>(i)];
     const std::string ek(kuraleki(k));
-    for (const std::string& m : {std::string(k.kelime), ek, "a" + ek, "re" + ek, ek.substr(1), "x" + ek.substr(1)})
+    for (const std::string& m : {std::string(k.kelime, strnlen(k.kelime, sizeof k.kelime)), ek, "a" + ek, "re" + ek, ek.substr(1), "x" + ek.substr(1)})
       EXPECT_EQ(numbul(m), tarama(m)) << cp437::to_utf8(m);
   }
 }

@@ -108,13 +108,15 @@ TEST(Conjugue, PronominalTitlesAndAccentsInUtf8) {
 }
 
 TEST(Conjugue, CapitalsAreFoldedAndSEnSYVerbsTaken) {
-  const calisma c = calistir({"Aimer", "ÉCRIRE", "Se Lever", "S'en Aller", "s'y prendre", "s'agir"});
+  // Ê has no byte of its own in the code page: typed, it stands for ê.
+  const calisma c = calistir({"Aimer", "ÉCRIRE", "Se Lever", "S’en Aller", "s'y prendre", "s'agir", "Être"});
   EXPECT_EQ(c.durum, 0);
   EXPECT_EQ(satirlar(c.cikti).at(0), "aimer");
   for (const char* parca : {"\nécrire\n", "    j'écris\n", "\nse lever\n", "    je me lève\n",
                             "\ns'en aller\n", "    je m'en vais\n", "\nIMPERATIF\n    va-t'en\n    allons-nous-en\n",
                             "    elle s'en est allée\n", "\ns'y prendre\n", "    il s'y est pris\n",
-                            "\ns'agir\n\nPRESENT\n    il s'agit\n\nIMPARFAIT\n    il s'agissait\n\nFUTUR SIMPLE\n"})
+                            "\ns'agir\n\nPRESENT\n    il s'agit\n\nIMPARFAIT\n    il s'agissait\n\nFUTUR SIMPLE\n",
+                            "\nêtre\n\nPRESENT\n    je suis\n"})
     EXPECT_NE(c.cikti.find(parca), std::string::npos) << parca;
 }
 
