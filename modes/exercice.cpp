@@ -23,14 +23,15 @@ namespace {
 constexpr int kAcikYesil = 10;
 constexpr int kAcikKirmizi = 12;
 
-// Two light-green lines just under the verb box, the second ending at the
-// box's right edge, so that a longer text does not run off the row.
+// Two light-green lines under the verb box and its meaning, the second
+// ending at the box's right edge, so that a longer text does not run off the
+// row.
 void mesaj(std::string_view ust, std::string_view alt) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
-  gotoxy(60, 6);
+  gotoxy(60, 7);
   cputs(ust);
-  gotoxy(79 - static_cast<int>(alt.size()), 7);
+  gotoxy(79 - static_cast<int>(alt.size()), 8);
   cputs(alt);
   platform::textattr(renk);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dictionary/anlamlar.h"
 #include "engine/cp437.h"
 #include "engine/zamanlar.h"
 #include "platform/machine.h"
@@ -61,6 +62,14 @@ void verbeyaz(std::string_view title) {
   cputs("                    ");
   gotoxy(59 + (20 - static_cast<int>(title.size())) / 2, 5);
   cputs(title);
+  // The verb's Turkish meaning on the row under the box, as part of it; a
+  // verb without one leaves the row as it is.
+  if (const std::string_view anlam = dictionary::anlam(title); !anlam.empty()) {
+    gotoxy(59, 6);
+    cputs("                    ");
+    gotoxy(59 + (dictionary::kAnlamBoyu - static_cast<int>(anlam.size())) / 2, 6);
+    cputs(anlam);
+  }
   platform::textattr(renk);
 }
 

@@ -21,6 +21,7 @@ tm send-keys -t e2e -l 'parler'
 tm send-keys -t e2e Enter
 wait_for 'PRESENT' 4
 wait_for '       parler       ' 7 60
+wait_for '      konusmak      ' 8 60
 wait_for "é è ê ' ô û î ï ç â" 16 25
 
 # type_rows FORM...: the rows of a grid, Enter after each but the last,
@@ -42,14 +43,14 @@ wait_for ' seviyordum, severdim ' 5
 # The imparfait with two wrong rows.
 type_rows 'je parlais' 'tu parlait' 'il parlait' 'elle parlait' 'nous parlons' 'vous parliez' 'ils parlaient' \
   'elles parlaient'
-wait_for "C'est Faux !" 8 61
-wait_for 'Vous avez fait 2 fautes' 9 57
+wait_for "C'est Faux !" 9 61
+wait_for 'Vous avez fait 2 fautes' 10 57
 wait_for 'TUS' 23 77
 
 # A key: the correction page with the expected forms.
 tm send-keys -t e2e Space
-wait_for 'Maintenant' 8 61
-wait_for 'Écrivez-le correctement !' 9 55
+wait_for 'Maintenant' 9 61
+wait_for 'Écrivez-le correctement !' 10 55
 wait_for 'tu parlais' 10 6
 wait_for 'nous parlions' 16 6
 

@@ -116,19 +116,23 @@ TEST_F(Exercices, TwoWrongRowsAreCountedShownInLightRedAndAskedAgain) {
   // The fault message under the verb box, in light green, beside the grid
   // and the palette of the answer page.
   const auto& faux = tus[0];
-  EXPECT_EQ(metin(faux, 8, 61, 72), "C'est Faux !");
-  EXPECT_EQ(metin(faux, 9, 57, 79), "Vous avez fait 2 fautes");
-  EXPECT_EQ(onplan(faux, 61, 8), 10);
-  EXPECT_EQ(faux.cell(61, 8).attr >> 4, faux.cell(6, 8).attr >> 4);
+  EXPECT_EQ(metin(faux, 9, 61, 72), "C'est Faux !");
+  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 2 fautes");
+  EXPECT_EQ(onplan(faux, 61, 9), 10);
+  EXPECT_EQ(faux.cell(61, 9).attr >> 4, faux.cell(6, 8).attr >> 4);
+  // The verb's meaning under the box, in its colours.
+  EXPECT_EQ(metin(faux, 8, 60, 79), "      konusmak      ");
+  EXPECT_EQ(faux.cell(60, 8).attr, faux.cell(60, 7).attr);
   EXPECT_EQ(metin(faux, 10, 6, 14), "tu parl  ");
   EXPECT_EQ(metin(faux, 16, 25, 43), "é è ê ' ô û î ï ç â");
   EXPECT_EQ(sutun(faux, 5, " seviyorum, severim "), 30);
 
   // The correction page: title bars stay, gloss line and palette gone.
   const auto& duzeltme = tus[1];
-  EXPECT_EQ(metin(duzeltme, 8, 61, 70), "Maintenant");
-  EXPECT_EQ(metin(duzeltme, 9, 55, 79), "Écrivez-le correctement !");
-  EXPECT_EQ(onplan(duzeltme, 61, 8), 10);
+  EXPECT_EQ(metin(duzeltme, 9, 61, 70), "Maintenant");
+  EXPECT_EQ(metin(duzeltme, 10, 55, 79), "Écrivez-le correctement !");
+  EXPECT_EQ(onplan(duzeltme, 61, 9), 10);
+  EXPECT_EQ(metin(duzeltme, 8, 60, 79), "      konusmak      ");
   EXPECT_EQ(sutun(duzeltme, 3, "EXERCICES DE CONJUGAISON"), 28);
   EXPECT_EQ(baslik(duzeltme), "PRESENT");
   EXPECT_EQ(metin(duzeltme, 5, 2, 59), std::string(58, ' '));
@@ -163,8 +167,8 @@ TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
   console.press({key::kEsc, key::kEsc, key::ascii('a')});
   const auto sayfalar = calistir();
   EXPECT_EQ(console.keys_left(), 1u);
-  EXPECT_EQ(metin(sayfalar.back(), 9, 55, 79), "Écrivez-le correctement !");
-  EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 9, 57, 79), "Vous avez fait 8 fautes");
+  EXPECT_EQ(metin(sayfalar.back(), 10, 55, 79), "Écrivez-le correctement !");
+  EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 10, 57, 79), "Vous avez fait 8 fautes");
 
   // Esc in the grid leaves at once.
   console.forget_keys();
@@ -241,8 +245,8 @@ TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   console.press(key::kEsc);
   EXPECT_EQ(cekimyazex("parler", bos, 5, 6, h), 1);
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), " Vous avez fait 1 faute");
-  EXPECT_EQ(metin(machine.screen, 9, 55, 79), "Écrivez-le correctement !");
+  EXPECT_EQ(metin(console.waits().back(), 10, 57, 79), " Vous avez fait 1 faute");
+  EXPECT_EQ(metin(machine.screen, 10, 55, 79), "Écrivez-le correctement !");
 }
 
 }  // namespace
