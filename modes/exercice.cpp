@@ -8,6 +8,7 @@
 #include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
+#include "modes/alistirma.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
@@ -78,26 +79,8 @@ void exercices() {
   toolkit::islevyaz("EXERCICES DE CONJUGAISON");
   engine::hazirfiil fiil;
   if (!fiilal(fiil)) return;
-  engine::cekimtablo beklenen;
-  cevaptablo cevap;
-  hatalar hata;
-  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, beklenen);
-    // The same tense again, from an empty grid, until it is typed right.
-    while (zamangerekli(t, fiil.fiilturu)) {
-      const zaman& z = zamanlar(t);
-      toolkit::zamanyaz(z.baslik);
-      turkce(z.turkce);
-      bos(cevap, hata);
-      if (tumfilal(fiil.baslik, beklenen, cevap, 5, 6) == -1) return;
-      karsilastir(beklenen, cevap, hata);
-      if (hata[8] == 0) {
-        toolkit::sesiyi();
-        break;
-      }
-      if (cekimyazex(fiil.baslik, beklenen, 5, 6, hata) == toolkit::kIptal) return;
-    }
-  }
+  for (int t = 1; t <= engine::kZamanSayisi; ++t)
+    if (zamangerekli(t, fiil.fiilturu) && alistir(fiil, t) == Alistirma::Iptal) return;
 }
 
 }  // namespace modes

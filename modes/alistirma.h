@@ -1,0 +1,18 @@
+// The one-tense drill shared by the exercises and the review: the learner
+// types a tense of a prepared verb until it is right, with a correction page
+// after every wrong try.
+#pragma once
+
+#include "engine/fiil.h"
+
+namespace modes {
+
+// Right at the first try / right after retries / left with Esc.
+enum class Alistirma { IlkteDogru, SonraDogru, Iptal };
+
+// Drills tense t (1..12) of a prepared verb on the exercise screen: grid,
+// marking, correction page and retry until the tense is right or the learner
+// presses Esc. Touches no file: the callers keep the learner's results.
+Alistirma alistir(const engine::hazirfiil& fiil, int t);
+
+}  // namespace modes
