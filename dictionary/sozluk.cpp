@@ -145,6 +145,15 @@ sonuc sil(const char* text) {
 
 // --- access --------------------------------------------------------------------
 
+std::vector<std::string> fiiller() {
+  std::string kayitlar;
+  bool acilamadi = false;
+  std::vector<std::string> v;
+  if (!hepsinioku(kayitlar, acilamadi)) return v;
+  for (std::size_t k = 0; k + kBoy <= kayitlar.size(); k += kBoy) v.emplace_back(kayitmetni(kayitlar.data() + k));
+  return v;
+}
+
 int verbesayisi() {
   const int fd = dosyaac();
   if (fd < 0) {

@@ -2,6 +2,9 @@
 // folder, sorted 20-byte records, and its screens.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace dictionary {
 
 // A record: the infinitive, at most 19 code page 437 bytes and a terminator.
@@ -13,6 +16,9 @@ int verbesayisi();
 // Reads record `index` into the 20-byte `buffer`: 0 when read, 1 when the file
 // is missing (message and key prompt), -2 when index is outside the file.
 int oku(int index, char* buffer);
+// Every verb of the file as it stands, in its order; none, and no message,
+// when it cannot be read.
+std::vector<std::string> fiiller();
 // Index of the record whose text equals `name`, or -2.
 int ikiliara(const char* name, int count);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/kabulveri.h"
 #include "engine/veriler.h"
 
 namespace engine {
@@ -355,7 +356,7 @@ void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekim
 // --- compound tenses ------------------------------------------------------------------
 
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
-                  std::string_view mastar, cekimtablo& t) {
+                  std::string_view mastar, cekimtablo& t, int uyum) {
   bosalt(t);
   if (zaman < 0 || zaman > 8 || zaman % 2 != 0) return;
   const bool etre = auxkodu == kEtre;
@@ -367,14 +368,14 @@ void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
   // A participle that already ends in s takes no second s (assis, mis, clos).
   const char sonharf = !son.empty() ? son.back() : !kok.empty() ? kok.back() : '\0';
   const std::string_view cogul = sonharf == 's' ? "" : "s";
-  const std::array<std::string_view, kKisiSayisi> uyum = {"", "", "", "e", cogul, cogul, cogul, "es"};
+  const auto& uyumekleri = kUyumlar[static_cast<std::size_t>(uyum >= 0 && uyum < kUyumSayisi ? uyum : 0)];
   for (std::size_t r = 0; r < kKisiSayisi; ++r) {
     yazici y(t[r]);
     y.ekle(yardimci[r]);
     y.ekle(" ");
     y.ekle(kok);
     y.ekle(son);
-    if (etre) y.ekle(uyum[r]);
+    if (etre) y.ekle(uyumekleri[r] == "s" ? cogul : uyumekleri[r]);
   }
   if (fiilturu == kPronominal && zaman != 6) donuslu(t);
   if (fiilturu == kImpersonal) kisisiz(t);
@@ -396,6 +397,29 @@ void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view 
 }
 void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t) {
   bilesikcekim(8, kayit, auxkodu, fiilturu, mastar, t);
+}
+
+std::string katilim(const tablo& kayit, std::string_view mastar) {
+  const dilim& d = kayit[8];
+  if (isaretli(d)) return {};
+  std::string p(kokal(mastar, d.kesim));
+  p += kokson(d);
+  return p;
+}
+
+std::string_view satireki(const tablo& kayit, int zaman, int kisi) {
+  if (kisi < 0 || kisi >= kKisiSayisi) return {};
+  const auto k = static_cast<std::size_t>(kisi);
+  if (zaman == 3) {
+    // The imperative's persons tu, nous, vous take the endings of je, nous, vous.
+    const int slot = kisi == 1 ? 12 : kisi == 4 ? 13 : kisi == 5 ? 14 : -1;
+    if (slot < 0) return {};
+    return grup(kayit[static_cast<std::size_t>(slot)])[kisi == 1 ? 0 : k];
+  }
+  const basitzaman* z = zaman == 1 ? &kPresent : zaman == 2 ? &kImparfait : zaman == 4 ? &kFsimple
+                      : zaman == 8 ? &kPsimple : zaman == 9 ? &kSubpresent : zaman == 11 ? &kConpresent : nullptr;
+  if (z == nullptr) return {};
+  return grup(kayit[static_cast<std::size_t>(z->dilim[k])])[k];
 }
 
 }  // namespace engine

@@ -55,6 +55,38 @@ constexpr int from_unicode(char32_t c) {
   return -1;
 }
 
+// What a key typed in place of a character the code page lacks stands for:
+// the typographic apostrophes ’ ‘ for ', the Turkish letters ş ğ ı İ Ş Ğ for
+// s g i I S G, and a capital with an accent for its small letter (Ê for ê),
+// which verb entry would take as small anyway. 0 for any other character.
+constexpr char32_t nearest(char32_t c) {
+  switch (c) {
+    case 0x2019: case 0x2018: return U'\'';
+    case 0x015F: case 0x015E: return c == 0x015F ? U's' : U'S';
+    case 0x011F: case 0x011E: return c == 0x011F ? U'g' : U'G';
+    case 0x0131: return U'i';
+    case 0x0130: return U'I';
+    case 0x00C0: case 0x00C2: case 0x00C8: case 0x00CA: case 0x00CB:
+    case 0x00CE: case 0x00CF: case 0x00D4: case 0x00D9: case 0x00DB:
+      return c + 0x20;
+    default: return 0;
+  }
+}
+
+// The letter without its accent (é, è, ê, ë as e; ç as c), for the byte of a
+// small letter of the code page; any other byte as it is.
+constexpr char base_letter(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 0x82: case 0x8A: case 0x88: case 0x89: return 'e';
+    case 0x85: case 0x83: case 0x84: case 0xA0: return 'a';
+    case 0x8C: case 0x8B: case 0x8D: case 0xA1: return 'i';
+    case 0x93: case 0x94: case 0x95: case 0xA2: return 'o';
+    case 0x96: case 0x97: case 0x81: case 0xA3: return 'u';
+    case 0x87: return 'c';
+    default: return c;
+  }
+}
+
 // Appends the UTF-8 form of code point `c` to `out`.
 inline void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {

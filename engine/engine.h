@@ -40,6 +40,9 @@ int numbul(std::string_view mastar);
 char auxilbul(std::string_view mastar);
 // A copy of model record n (0..kModelSayisi - 1).
 tablo tablobul(int n);
+// The verb that names model n, in UTF-8 ("prendre"; "-éger" for a family
+// without one verb); "" for any other number.
+std::string_view modeladi(int n);
 
 // --- the form table ----------------------------------------------------------
 
@@ -86,12 +89,20 @@ void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimta
 void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
 
 // Compound tenses: builder(model record, auxiliary, verb kind, infinitive, table).
+// `uyum` picks the participle's agreement after être (kUyumlar, engine/kabulveri.h);
+// 0 is the one the tables show.
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
-                  std::string_view mastar, cekimtablo& t);
+                  std::string_view mastar, cekimtablo& t, int uyum = 0);
 void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
 void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
 void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
 void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
 void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+// The ending of person `kisi` (0..7: je .. elles) in simple tense `zaman`
+// (1..12 as the menus number them; the imperative's persons are tu, nous,
+// vous); "" for a compound tense.
+std::string_view satireki(const tablo& kayit, int zaman, int kisi);
+// The past participle (masculine singular); "" when the model has none.
+std::string katilim(const tablo& kayit, std::string_view mastar);
 
 }  // namespace engine

@@ -184,6 +184,10 @@ constexpr std::array<tablo, kModelSayisi> tablolar = [] {
   return t;
 }();
 
+std::string_view modeladi(int n) {
+  return n >= 0 && n < kModelSayisi ? kModeller[static_cast<std::size_t>(n)].ad : "";
+}
+
 tablo tablobul(int n) {
   if (n < 0 || n >= kModelSayisi) {
     // Callers test numbul's -1 first; an out-of-range number gets a model

@@ -1,31 +1,58 @@
 #include "modes/alistirma.h"
 
-#include "engine/zamanlar.h"
+#include <cstring>
+
+#include "engine/kabul.h"
 #include "modes/exercice.h"
 #include "modes/izgara.h"
 #include "modes/ortak.h"
+#include "platform/machine.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
 
+namespace {
+constexpr int kAcikYesil = 10;
+
+// A word of success under the verb box while the good sound plays.
+void bravo() {
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textcolor(kAcikYesil);
+  platform::gotoxy(60, 6);
+  platform::cputs("Bravo !");
+  platform::textattr(renk);
+  toolkit::sesiyi();
+}
+}  // namespace
+
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
-  engine::cekimtablo beklenen;
-  engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, beklenen);
+  engine::kabultablo kabul;
+  engine::kabulkur(t, fiil, kabul);
+  const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
   cevaptablo cevap;
-  hatalar hata;
+  bos(cevap);
+  unsigned sorulan = kTumSatirlar;
   const zaman& z = zamanlar(t);
-  // The same tense again, from an empty grid, until it is typed right.
   for (bool ilk = true;; ilk = false) {
     toolkit::zamanyaz(z.baslik);
     turkce(z.turkce);
-    bos(cevap, hata);
-    if (tumfilal(fiil.baslik, beklenen, cevap, 5, 6) == -1) return Alistirma::Iptal;
-    karsilastir(beklenen, cevap, hata);
-    if (hata[8] == 0) {
-      toolkit::sesiyi();
+    if (tumfilal(fiil.baslik, g, cevap, sorulan) == -1) return Alistirma::Iptal;
+    const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
+    if (d.yanlis == 0) {
+      bravo();
       return ilk ? Alistirma::IlkteDogru : Alistirma::SonraDogru;
     }
-    if (cekimyazex(fiil.baslik, beklenen, 5, 6, hata) == toolkit::kIptal) return Alistirma::Iptal;
+    if (cekimyazex(fiil.baslik, kabul, d) == toolkit::kIptal) return Alistirma::Iptal;
+    // Again, asking only the wrong rows: the right ones stay as typed.
+    sorulan = 0;
+    for (int i = 0; i < d.n; ++i) {
+      if (d.satir[static_cast<std::size_t>(i)].fark < 0) continue;
+      sorulan |= 1u << i;
+      auto& row = cevap[static_cast<std::size_t>(i)];
+      row.fill(' ');
+      row[0] = '\0';
+      row[engine::kSatirBoyu - 1] = '\0';
+    }
   }
 }
 

@@ -4,16 +4,16 @@
 
 #include <string_view>
 
-#include "engine/engine.h"
-#include "modes/izgara.h"
+#include "engine/kabul.h"
 
 namespace modes {
 
 // The feedback on a wrong table: "C'est Faux !" with the number of wrong rows
-// beside the grid (any key goes on), then the correction page, the expected
-// forms with each wrong row's tail in light red. Returns 1 for an empty table
-// (nothing shown, no key read), else what the last tusbekle returned.
-int cekimyazex(std::string_view title, const engine::cekimtablo& expected, int x, int y,
-               const hatalar& faults);
+// beside the grid (any key goes on), then the correction page: each row as
+// typed, the wrong ones with their wrong part in light red beside the right
+// form (the part to learn in light green) and the reason under them. Returns
+// 1 for an empty table (nothing shown, no key read), else what the last
+// tusbekle returned.
+int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const engine::denetim& d);
 
 }  // namespace modes

@@ -44,32 +44,33 @@ bool bosluk(char c) { return c == ' ' || c == '\0'; }
 
 }  // namespace
 
-void bos(cevaptablo& answers, hatalar& faults) {
+void bos(cevaptablo& answers) {
   for (auto& row : answers) {
     row.fill(' ');
     row[0] = '\0';
     row[kSatirBoyu - 1] = '\0';
   }
-  faults.fill(-1);
-  faults[8] = 0;
 }
 
-int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevaptablo& answers,
-             int x, int y) {
+int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
   platform::window(2, 6, 78, 23);
   platform::clrscr();
   toolkit::ekranyeni();
-  const izgara g{engine::satirsayisi(expected), engine::enuzunsatir(expected), x, y};
   verbeyaz(title);
   if (g.n == 0) return 1;
-  if (tumfilal1(g, answers) == -1) return -1;
+  if (tumfilal1(g, answers, sorulan) == -1) return -1;
   // Each answer becomes the typed text alone.
   for (int i = 0; i < g.n; ++i)
     toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::min(g.w, kSatirBoyu - 1));
   return 1;
 }
 
-int tumfilal1(const izgara& g, cevaptablo& answers) {
+int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevaptablo& answers,
+             int x, int y) {
+  return tumfilal(title, izgara{engine::satirsayisi(expected), engine::enuzunsatir(expected), x, y}, answers);
+}
+
+int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
   const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
@@ -77,16 +78,33 @@ int tumfilal1(const izgara& g, cevaptablo& answers) {
   const int px = g.x + w + 6;
   const int py = g.y + n;
   paletkutusu(px, py);
-  for (int i = 0; i < n; ++i) answers[static_cast<std::size_t>(i)][static_cast<std::size_t>(w)] = '\0';
+  // Each row a field of w cells: what it holds, then blanks.
+  for (int i = 0; i < n; ++i) {
+    char* row = answers[static_cast<std::size_t>(i)].data();
+    const int k = static_cast<int>(::strnlen(row, static_cast<std::size_t>(w)));
+    std::memset(row + k, ' ', static_cast<std::size_t>(w - k));
+    row[w] = '\0';
+  }
   toolkit::fiilciz(g.x, g.y, n, w);
+  for (int i = 0; i < n; ++i) {
+    gotoxy(g.x, g.y + 2 * i);
+    cputs(answers[static_cast<std::size_t>(i)].data());
+  }
 
-  int r = 0;
+  const auto soruluyor = [&](int r) { return (sorulan & (1u << r)) != 0; };
+  const auto sonraki = [&](int r) {
+    for (int k = r + 1; k < n; ++k)
+      if (soruluyor(k)) return k;
+    return -1;
+  };
+  int r = soruluyor(0) ? 0 : sonraki(0);
+  if (r < 0) return 1;
   for (;;) {
     switch (cumlealtum(answers[static_cast<std::size_t>(r)].data(), toolkit::kPalet, px, py + 1, g.x,
                        g.y + 2 * r, w)) {
       case 1:
-        if (r == n - 1) return 1;
-        ++r;
+        r = sonraki(r);
+        if (r < 0) return 1;
         break;
       case 2:
         r = r == n - 1 ? 0 : r + 1;
@@ -120,8 +138,9 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
     gotoxy(x0 + s.p, y);
     const std::uint16_t tus = toolkit::tusoku();
     const auto ch = static_cast<signed char>(tus & 0xFF);
-    if (ch >= 32 && ch <= 126 && s.n < w) {
-      if (toolkit::harfekle(s, static_cast<char>(ch)) && s.n >= w) return 1;
+    if (ch >= 32 && ch <= 126) {
+      // A full row keeps what it holds: nothing spills into the next one.
+      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) toolkit::seskotu();
     } else if (tus == key::kDel && toolkit::harfvarmi(row + s.p)) {
       toolkit::harfsil(s);
     } else if (tus == key::kBackspace && s.p > 0) {
@@ -129,11 +148,11 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
       toolkit::harfsil(s);
     } else if (tus == key::kF1 || tus == key::kF3) {
       toolkit::isaretoynat(tus, px, my, s.m);
-    } else if (const int harf = toolkit::paletharfi(tus, palet, s.m); harf >= 0 && s.p <= s.n && s.n < w) {
+    } else if (const int harf = toolkit::paletharfi(tus, palet, s.m); harf >= 0) {
       // F2, or a letter typed straight from the keyboard, which goes in as
       // F2 puts it.
       toolkit::cursor(0);
-      toolkit::harfekle(s, static_cast<char>(harf));
+      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) toolkit::seskotu();
     } else if (tus == key::kLeft && s.p > 0) {
       --s.p;
     } else if (tus == key::kRight && s.p < s.n) {
@@ -148,23 +167,6 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
       return -1;
     }
   }
-}
-
-void karsilastir(const engine::cekimtablo& expected, const cevaptablo& answers, hatalar& faults) {
-  const int n = engine::satirsayisi(expected);
-  for (int i = 0; i < n; ++i) {
-    const auto& e = expected[static_cast<std::size_t>(i)];
-    const auto& a = answers[static_cast<std::size_t>(i)];
-    const std::size_t len = ::strnlen(e.data(), e.size());
-    for (std::size_t k = 0; k < len; ++k) {
-      if (e[k] != a[k]) {
-        faults[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(k);
-        break;
-      }
-    }
-  }
-  faults[8] = static_cast<std::int16_t>(
-      faults[8] + std::count_if(faults.begin(), faults.begin() + 8, [](std::int16_t f) { return f != -1; }));
 }
 
 }  // namespace modes

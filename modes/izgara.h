@@ -1,7 +1,6 @@
-// The answer grid: an empty ruled grid, one cell per expected form, where the
-// user types a tense row by row beside the accent palette; then the answers
-// are compared byte by byte with the expected forms. Shared by the exercises
-// and the test.
+// The answer grid: a ruled grid, one cell per expected form, where the user
+// types a tense row by row beside the accent palette. Shared by the
+// exercises and the test; the marking is the engine's (engine/kabul.h).
 #pragma once
 
 #include <array>
@@ -16,10 +15,6 @@ namespace modes {
 // with its terminator.
 using cevaptablo = engine::cekimtablo;
 
-// Per row (0..7): index of the first character that differs from the expected
-// form, -1 when right or not compared. Entry 8: the number of wrong rows.
-using hatalar = std::array<std::int16_t, 9>;
-
 // The grid's geometry: n rows of width w, first cell at (x, y).
 struct izgara {
   int n;
@@ -28,19 +23,25 @@ struct izgara {
   int y;
 };
 
-// Empties every answer row and the fault record.
-void bos(cevaptablo& answers, hatalar& faults);
-// Clears the page, draws the verb box and runs the grid. 1 when the user
-// finished (or there is nothing to type), -1 on Esc.
+// Every row, bit r for row r: the rows the grid asks by default.
+inline constexpr unsigned kTumSatirlar = 0xFF;
+
+// Empties every answer row.
+void bos(cevaptablo& answers);
+// Clears the page, draws the verb box and runs the grid of geometry g. The
+// rows of `sorulan` are asked in turn (Enter goes to the next of them, and on
+// the last one ends the grid); the others keep what they hold, and Up and
+// Down still reach every row. 1 when the user finished (or there is nothing
+// to type), -1 on Esc.
+int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan = kTumSatirlar);
+// The grid of a form table: its rows, and its longest form as the width.
 int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevaptablo& answers,
              int x, int y);
-// The row loop of tumfilal: palette box, empty grid, rows edited in turn.
-int tumfilal1(const izgara& g, cevaptablo& answers);
+// The row loop of tumfilal: palette box, grid with the rows' texts, rows edited.
+int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan = kTumSatirlar);
 // Edits one answer row, a field of w cells at (x0, y); the palette letters
-// stand at column px, the marker on row my. 1: row done, 2: Down, 3: Up, -1: Esc.
+// stand at column px, the marker on row my. A character never ends the row: a
+// full row refuses it with the bad sound. 1: Enter, 2: Down, 3: Up, -1: Esc.
 int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w);
-// Fills the fault record from the expected forms and the answers; adds the
-// wrong rows to entry 8.
-void karsilastir(const engine::cekimtablo& expected, const cevaptablo& answers, hatalar& faults);
 
 }  // namespace modes

@@ -1,10 +1,14 @@
 #include "modes/ortak.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "dictionary/anlamlar.h"
 #include "engine/cp437.h"
+#include "dictionary/sozluk.h"
 #include "engine/zamanlar.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"
 #include "toolkit/cumle.h"
@@ -19,6 +23,7 @@ using platform::gotoxy;
 namespace {
 constexpr std::uint8_t kTurkceRengi = 0x74;
 constexpr std::uint8_t kFiilRengi = 0x3E;
+constexpr std::uint8_t kOneriRengi = 0x1E;   // yellow on blue
 
 constexpr std::string_view kTurkceler[12] = {
     " seviyorum, severim ",      " seviyordum, severdim ",         " sev, sevelim, sevin ",
@@ -96,11 +101,55 @@ void fransizdegil() {
   toolkit::tusbekle();
 }
 
+std::string oneri(std::string_view mastar) {
+  const auto duz = [](std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = cp437::base_letter(c);
+    return r;
+  };
+  const std::string aranan = duz(mastar);
+  std::string bulunan;
+  for (std::string f : dictionary::fiiller()) {
+    if (f.starts_with("s'")) f.erase(0, 2);
+    else if (f.starts_with("se ")) f.erase(0, 3);
+    if (f == mastar) return {};   // the word is a verb of the dictionary
+    if (bulunan.empty() && duz(f) == aranan) bulunan = f;
+  }
+  return bulunan;
+}
+
 bool fiilal(engine::hazirfiil& fiil) {
   char tampon[21];
-  const int tur = toolkit::verbeal(tampon, 27, 5);
+  int tur = toolkit::verbeal(tampon, 27, 5);
   if (tur == -1) return false;
   fiil = engine::fiilhazirla(tampon, static_cast<char>(tur));
+  // A word without a model, or typed without its accents, may be a verb of
+  // the dictionary whose accents the learner could not type: offer it.
+  const bool aksanli = std::any_of(fiil.mastar.begin(), fiil.mastar.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 128; });
+  if (fiil.model == -1 || !aksanli) {
+    if (const std::string o = oneri(fiil.mastar); !o.empty()) {
+      const std::uint8_t renk = toolkit::eskirenk();
+      platform::textattr(kOneriRengi);
+      const std::string soru = " Vouliez-vous dire : " + o + " ? ";
+      const int x = (78 - static_cast<int>(soru.size())) / 2 + 1;
+      gotoxy(x, 15);
+      cputs(soru);
+      platform::textattr(renk);
+      const std::uint16_t tus = toolkit::tusoku();
+      gotoxy(x, 15);
+      for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');
+      if (tus == platform::key::kEsc) return false;
+      if (tus == platform::key::kEnter) {
+        std::string metin = o;
+        if (tur != toolkit::kDonuslu) tur = engine::fiilturubul(metin);
+        fiil = engine::fiilhazirla(metin, static_cast<char>(tur));
+        gotoxy(27, 5);
+        cputs(metin);
+        for (std::size_t k = metin.size(); k < 20; ++k) platform::putch(' ');
+      }
+    }
+  }
   if (fiil.model == -1) {
     fransizdegil();
     return false;

@@ -2,6 +2,7 @@
 // Turkish glosses, the gloss line, the verb box and the form-table page.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -31,7 +32,13 @@ void verbeyaz(std::string_view title);
 // (nothing shown, no key read), else what tusbekle returned.
 int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y);
 
-// Reads a verb at (27, 5) and prepares it. Returns false when the user left
+// A verb of the dictionary (without its reflexive pronoun) that differs
+// from `mastar` only by accents; "" when there is none or `mastar` is itself
+// a verb of the dictionary.
+std::string oneri(std::string_view mastar);
+// Reads a verb at (27, 5) and prepares it; a word that a dictionary verb
+// matches but for its accents gets " Vouliez-vous dire : être ? ", which
+// Enter takes, Esc leaves and any other key declines. Returns false when the user left
 // (Esc) or the word has no conjugation model; the latter is told on screen
 // with the bad sound and a key.
 bool fiilal(engine::hazirfiil& fiil);

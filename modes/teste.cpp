@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "champions/sampiyon.h"
 #include "dictionary/sozluk.h"
 #include "engine/cp437.h"
 #include "engine/zamanlar.h"
+#include "engine/kabul.h"
+#include "modes/duzeltme.h"
 #include "modes/izgara.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
@@ -101,13 +104,17 @@ void sonuclar(int s, long v, long enyuksek, long puan) {
   platform::textattr(renk);
 }
 
+// The bytes of a name the champions table keeps.
+constexpr int kAdBoyu = 19;
+
 // The name prompt and the entry; false on Esc.
 bool sampiyonkaydet(long puan, long enyuksek) {
   toolkit::cerceve(25, 9, 46, 11);
   gotoxy(23, 8);
   cputs("Écrivez Votre Prénom et Nom"_cp);
-  char ad[21];
-  if (toolkit::cumleal(1, ad, 26, 10, 20) == -1) return false;
+  // The champions table keeps 19 characters of a name: no more are taken.
+  char ad[kAdBoyu + 1];
+  if (toolkit::cumleal(1, ad, 26, 10, kAdBoyu) == -1) return false;
   champions::sampiyonayaz(ad, puan, static_cast<int>(bindekes(puan, enyuksek)));
   return true;
 }
@@ -136,6 +143,14 @@ void puanyaz(long score) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textattr(kPuanRengi);
   toolkit::ortayayaz("Vos Points Sont: " + std::to_string(score), 3);
+  platform::textattr(renk);
+}
+
+void verbesirasi(long k, long n) {
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textattr(kPuanRengi);
+  gotoxy(3, 3);
+  cputs(" Verbe " + std::to_string(k) + " / " + std::to_string(n) + " ");
   platform::textattr(renk);
 }
 
@@ -168,9 +183,9 @@ void teste() {
   long puan = v * 13 + s * 12;
   long enyuksek = puan;
 
-  engine::cekimtablo beklenen;
   cevaptablo cevap;
-  hatalar hata;
+  engine::kabultablo kabul;
+  std::vector<testhatasi> hatalar;
   for (long k = 0; k < v; ++k) {
     char kayit[dictionary::kKayitBoyu];
     const int tur = verbesec(kayit);
@@ -185,15 +200,19 @@ void teste() {
       toolkit::zamanyaz(zamanlar(t).baslik);
       verbeyaz(fiil.baslik);
       puanyaz(puan);
-      engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, beklenen);
+      verbesirasi(k + 1, v);
+      engine::kabulkur(t, fiil, kabul);
       enyuksek += static_cast<long>(zamanpuan[static_cast<std::size_t>(t)]) * zamansatiri(t);
-      bos(cevap, hata);
-      if (tumfilal(fiil.baslik, beklenen, cevap, 5, 6) == -1) return;
-      karsilastir(beklenen, cevap, hata);
-      puan = puanekle(puan, hata[8], t);
+      bos(cevap);
+      const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+      if (tumfilal(fiil.baslik, g, cevap) == -1) return;
+      const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
+      hatalariekle(hatalar, fiil.baslik, t, kabul, d);
+      puan = puanekle(puan, d.yanlis, t);
     }
   }
 
+  testgozden(hatalar);
   sonuclar(s, v, enyuksek, puan);
   if (champions::sampiyonmu(puan) == 1 && !sampiyonkaydet(puan, enyuksek)) return;
   champions::sampiyonlar(18, 5);

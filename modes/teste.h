@@ -20,6 +20,8 @@ constexpr int zamansatiri(int t) { return t == 3 ? 3 : 8; }
 int verbesec(char* verb);
 // The running score, centred on row 3 in yellow on brown.
 void puanyaz(long score);
+// Where the test is: "Verbe k / n" at the left of row 3, beside the score.
+void verbesirasi(long k, long n);
 // The score after a tense with `wrong` wrong rows, with the good or bad sound.
 long puanekle(long score, int wrong, int t);
 

@@ -84,6 +84,8 @@ std::uint16_t char_key(long code, Modifiers m) {
     return key::ascii(c);
   }
   if (code >= 0x80) {
+    // Forgiven: what phones and Turkish keyboards send for a letter we hold.
+    if (const char32_t y = cp437::nearest(static_cast<char32_t>(code)); y != 0) return char_key(y, m);
     const int b = cp437::from_unicode(static_cast<char32_t>(code));
     if (b >= 0x80) return key::cp437_char(static_cast<std::uint8_t>(b));
   }

@@ -15,6 +15,7 @@
 #include "engine/cp437.h"
 #include "engine/engine.h"
 #include "engine/fiil.h"
+#include "engine/kabul.h"
 #include "engine/zamanlar.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr std::size_t kAlanBoyu = 20;
 
 constexpr std::string_view kKullanim =
     "usage: conjugue VERB...\n"
-    "       conjugue --tsv < verbs.txt\n"
+    "       conjugue --tsv [--variants] < verbs.txt\n"
     "\n"
     "Conjugates French verbs in the twelve tenses of the tutor.\n"
     "A verb may carry its reflexive pronoun: \"se laver\", \"s'asseoir\".\n"
@@ -35,6 +36,8 @@ constexpr std::string_view kKullanim =
     "  --tsv     read one verb per line (UTF-8) from standard input and write\n"
     "            verb<TAB>tense<TAB>row<TAB>form for every form, tense 1-12 in menu\n"
     "            order and row from 0, or verb<TAB>- for a word with no model\n"
+    "  --variants  with --tsv: after each form, <TAB> and every other form French\n"
+    "            accepts for that row (je paye beside je paie, vous êtes allée)\n"
     "  --help    show this text\n"
     "\n"
     "Exit status: 0 when every verb was conjugated, 1 when a word had no model\n"
@@ -176,7 +179,7 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
 
 // --- conjugue --tsv ----------------------------------------------------------------
 
-sonuc tsvyaz(std::string_view satir, std::size_t satirno, cikis& out) {
+sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, cikis& out) {
   std::string metin;
   if (!coz(satir, metin, "line " + std::to_string(satirno) + ": ")) return sonuc::hatali;
   const char tur = engine::fiilturubul(metin);
@@ -187,8 +190,10 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, cikis& out) {
     return sonuc::modelsiz;
   }
   engine::cekimtablo tablo;
+  engine::kabultablo kabul;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
     engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    if (degiskenler) engine::kabulkur(t, f, kabul);
     const int n = engine::satirsayisi(tablo);
     for (int r = 0; r < n; ++r) {
       out.yaz(satir);
@@ -198,13 +203,17 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, cikis& out) {
       out.yaz(static_cast<char>('0' + r));
       out.yaz('\t');
       out.yaz437(satirmetni(tablo[static_cast<std::size_t>(r)]));
+      for (int k = 1; degiskenler && k < kabul[static_cast<std::size_t>(r)].sayi; ++k) {
+        out.yaz('\t');
+        out.yaz437(kabul[static_cast<std::size_t>(r)][k]);
+      }
       out.yaz('\n');
     }
   }
   return sonuc::tamam;
 }
 
-int tsv() {
+int tsv(bool degiskenler) {
   std::ios::sync_with_stdio(false);
   cikis out;
   std::string satir;
@@ -214,7 +223,7 @@ int tsv() {
     ++satirno;
     if (!satir.empty() && satir.back() == '\r') satir.pop_back();
     if (satir.empty()) continue;
-    if (tsvyaz(satir, satirno, out) != sonuc::tamam) hata = true;
+    if (tsvyaz(satir, satirno, degiskenler, out) != sonuc::tamam) hata = true;
   }
   return hata ? 1 : 0;
 }
@@ -232,11 +241,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (ilk == "--tsv") {
-    if (argc > 2) {
+    const bool degiskenler = argc > 2 && std::string_view(argv[2]) == "--variants";
+    if (argc > (degiskenler ? 3 : 2)) {
       std::cerr << "conjugue: --tsv reads the verbs from standard input, not from arguments\n";
       return 2;
     }
-    return tsv();
+    return tsv(degiskenler);
   }
   if (ilk.starts_with("--")) {
     std::cerr << "conjugue: unknown option " << ilk << "\n\n" << kKullanim;

@@ -1,63 +1,84 @@
 #!/usr/bin/env bash
-# The exercises in a real terminal: only the présent and the imparfait
-# selected, parler typed right then with two wrong rows, the correction page;
+# The exercises in a real terminal, only the présent selected, every row
+# followed by Enter as people type: être right, "il parlent" wrong, payer
+# with "je paye" right, prendre with "nous prendons" corrected and retried;
 # then a verb typed with a real é on the conjugation screen.
 source "$(dirname "$0")/lib.sh"
 start_program
 to_main_screen
 
-# Every tense but 1 and 2 switched off with its hot key.
-tm send-keys -t e2e F3 F4 F5 F6 F7 F8 F9 F10 S-F1 S-F2
+# Every tense but 1 switched off with its hot key.
+tm send-keys -t e2e F2 F3 F4 F5 F6 F7 F8 F9 F10 S-F1 S-F2
 tm send-keys -t e2e M-1
 wait_for '│ Présent   * F1 │' 3 2
-wait_for '│ Imparfait * F2 │' 4 2
-wait_for '│ Impératif   F3 │' 5 2
+wait_for '│ Imparfait   F2 │' 4 2
 tm send-keys -t e2e Escape
 wait_gone 'Présent' 3
 
-tm send-keys -t e2e C-e
-wait_for 'EXERCICES DE CONJUGAISON' 3
-tm send-keys -t e2e -l 'parler'
-tm send-keys -t e2e Enter
-wait_for 'PRESENT' 4
-wait_for '       parler       ' 7 60
-wait_for '      konusmak      ' 8 60
-wait_for "é è ê ' ô û î ï ç â" 16 25
-
-# type_rows FORM...: the rows of a grid, Enter after each but the last,
-# which fills its row and so ends the grid.
+# type_rows FORM...: the rows of a grid, typed with the keyboard's own
+# letters, Enter after each.
 type_rows() {
   local form
-  for form in "${@:1:$# - 1}"; do
+  for form in "$@"; do
     tm send-keys -t e2e -l "$form"
     tm send-keys -t e2e Enter
   done
-  tm send-keys -t e2e -l "${!#}"
 }
 
-# The présent typed right; "elles parlent" fills its row and ends the grid.
-type_rows 'je parle' 'tu parles' 'il parle' 'elle parle' 'nous parlons' 'vous parlez' 'ils parlent' 'elles parlent'
-wait_for 'IMPARFAIT' 4
-wait_for ' seviyordum, severdim ' 5
+# exercise VERB FORM...: the exercises on VERB (typed with its real letters),
+# its présent typed with these rows.
+exercise() {
+  tm send-keys -t e2e C-e
+  wait_for 'EXERCICES DE CONJUGAISON' 3
+  tm send-keys -t e2e -l "$1"
+  tm send-keys -t e2e Enter
+  wait_for 'PRESENT' 4
+  wait_for "é è ê ' ô û î ï ç â"
+  shift
+  type_rows "$@"
+}
+main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'; }
+# correction: the fault message after a wrong table, then, on a key, the
+# correction page.
+correction() {
+  wait_for "C'est Faux !" 9 61
+  tm send-keys -t e2e Space
+}
 
-# The imparfait with two wrong rows.
-type_rows 'je parlais' 'tu parlait' 'il parlait' 'elle parlait' 'nous parlons' 'vous parliez' 'ils parlaient' \
-  'elles parlaient'
-wait_for "C'est Faux !" 9 61
-wait_for 'Vous avez fait 2 fautes' 10 57
-wait_for 'TUS' 23 77
+# être right: "nous sommes" fills its row and the Enter after it goes to the
+# vous row, once; the last tense right ends the exercises.
+exercise 'être' 'je suis' 'tu es' 'il est' 'elle est' 'nous sommes' 'vous êtes' 'ils sont' 'elles sont'
+main_screen
 
-# A key: the correction page with the expected forms.
-tm send-keys -t e2e Space
-wait_for 'Maintenant' 9 61
-wait_for 'Écrivez-le correctement !' 10 55
-wait_for 'tu parlais' 10 6
-wait_for 'nous parlions' 16 6
-
-# Esc on the correction page: back to the main screen.
+# "il parlent" is wrong.
+exercise 'parler' 'je parle' 'tu parles' 'il parlent' 'elle parle' 'nous parlons' 'vous parlez' \
+  'ils parlent' 'elles parlent'
+wait_for 'Vous avez fait 1 faute' 10 58
+correction
+wait_for 'il parlent    -> il parle' 12 4
+wait_for 'Bu zaman ve kisinin eki: -e' 13 6
 tm send-keys -t e2e Escape
-wait_gone 'EXERCICES' 3
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+main_screen
+
+# payer with je paye: right.
+exercise 'payer' 'je paye' 'tu payes' 'il paye' 'elle paye' 'nous payons' 'vous payez' 'ils payent' \
+  'elles payent'
+main_screen
+
+# prendre with "nous prendons": both forms and the reason; the retry keeps
+# "je prends" and asks only the nous row.
+exercise 'prendre' 'je prends' 'tu prends' 'il prend' 'elle prend' 'nous prendons' 'vous prenez' \
+  'ils prennent' 'elles prennent'
+correction
+wait_for 'je prends' 8 4
+wait_for 'nous prendons  -> nous prenons' 16 4
+wait_for 'prendre gibi: nous prenons, ils prennent' 17 6
+tm send-keys -t e2e Space
+wait_for 'je prends' 8 6
+wait_for 'ils prennent' 20 6
+[[ $(cells 16 6 14) == '              ' ]] || fail "the nous row is not empty on the retry"
+type_rows 'nous prenons'
+main_screen
 
 # céder typed with a real é.
 tm send-keys -t e2e C-c
@@ -66,6 +87,7 @@ tm send-keys -t e2e -l 'céder'
 tm send-keys -t e2e Enter
 wait_for 'PRESENT' 4
 wait_for '       céder        ' 7 60
+wait_for 'vermek, boyun egmek ' 8 60
 wait_for 'je cède' 8 6
 tm send-keys -t e2e Escape
 wait_gone 'CONJUGUER' 3

@@ -22,15 +22,14 @@ wait_gone 'Présent' 3
 
 palette=(é è ê "'" ô û î ï ç â)
 # Types one form into its row of the grid, ASCII as keys, accented letters
-# through the palette (its marker starts under é on every row); Enter unless a
-# typed letter filled the field.
+# through the palette (its marker starts under é on every row); then Enter,
+# as people type.
 type_form() {
-  local form=$1 w=$2 m=0 run='' c k last_palette=0 i
+  local form=$1 m=0 run='' c k i
   for ((i = 0; i < ${#form}; i++)); do
     c=${form:i:1}
     if [[ $c == [[:print:]] && $(printf '%s' "$c" | wc -c) == 1 ]]; then
       run+=$c
-      last_palette=0
       continue
     fi
     [[ -n $run ]] && tm send-keys -t e2e -l "$run"
@@ -42,15 +41,14 @@ type_form() {
       m=$(((m + 1) % 10))
     done
     tm send-keys -t e2e F2
-    last_palette=1
   done
   [[ -n $run ]] && tm send-keys -t e2e -l "$run"
-  if ((${#form} < w || last_palette)); then tm send-keys -t e2e Enter; fi
+  tm send-keys -t e2e Enter
 }
 
 # One test of three verbs, each typed right.
 take_test() {
-  local n score=51 box verb w f forms  # 51: 3 verbs x 13 + 1 tense x 12
+  local n score=51 box verb f forms  # 51: 3 verbs x 13 + 1 tense x 12
   tm send-keys -t e2e C-t
   wait_for 'TEST DE CONJUGAISON' 3
   wait_for 'Combien de Verbes Voulez-vous ?' 6 26
@@ -59,14 +57,13 @@ take_test() {
   for n in 1 2 3; do
     wait_for "Vos Points Sont: $score" 5
     wait_for 'PRESENT' 4
+    wait_for " Verbe $n / 3 " 5 4
     box=$(cells 7 60 20)
     verb=$(sed -e 's/^ *//' -e 's/ *$//' <<<"$box")
     [[ -n $verb ]] || fail "no verb in the verb box"
     mapfile -t forms < <(printf '%s\n' "$verb" | "$conjugue" --tsv | awk -F'\t' '$2 == 1 { print $4 }')
     ((${#forms[@]} > 0)) || fail "conjugue gave no présent for \"$verb\""
-    w=0
-    for f in "${forms[@]}"; do ((${#f} > w)) && w=${#f}; done
-    for f in "${forms[@]}"; do type_form "$f" "$w"; done
+    for f in "${forms[@]}"; do type_form "$f"; done
     score=$((score + 80))
   done
 }

@@ -6,7 +6,9 @@
 #include "modes/modlar.h"
 #include "modes/ortak.h"
 #include "platform/keys.h"
+#include "engine/cp437.h"
 #include "support/ekran.h"
+#include "support/klasor.h"
 #include "support/makine.h"
 #include "toolkit/yardimci.h"
 
@@ -196,6 +198,48 @@ TEST_F(Conjugaison, TheLongestFormsStayClearOfTheVerbBox) {
     EXPECT_GT(sag, 0);
     EXPECT_LT(sag, 60) << baslik(s);
   }
+}
+
+// A verb typed without the accents the keyboard lacks: the dictionary's verb
+// is offered, and Enter takes it.
+class Oneri : public Conjugaison {
+ protected:
+  testsupport::calismaklasoru klasor;
+  void SetUp() override {
+    Conjugaison::SetUp();
+    std::vector<std::uint8_t> b;
+    for (const char* f : {"aller", "écrire", "être", "s'asseoir"}) {
+      const std::string k = cp437::from_utf8(f).text;
+      std::array<std::uint8_t, 20> kayit{};
+      std::copy(k.begin(), k.end(), kayit.begin());
+      b.insert(b.end(), kayit.begin(), kayit.end());
+    }
+    testsupport::dosyayaz("cekim.dat", b);
+  }
+};
+
+TEST_F(Oneri, EnterTakesTheDictionaryVerbEscLeavesAnotherKeyDeclines) {
+  auto sayfalar = calistir("etre");
+  ASSERT_GE(sayfalar.size(), 2u);
+  EXPECT_EQ(sutun(sayfalar[0], 17, " Vouliez-vous dire : être ? "), 27);
+  EXPECT_EQ(metin(sayfalar[1], 7, 60, 79), "        être        ");
+  EXPECT_EQ(formlar(sayfalar[1]).front(), "je suis");
+
+  // Typed without accents but with a model of its own: offered too.
+  sayfalar = calistir("ecrire", key::ascii('x'));   // x declines
+  EXPECT_EQ(sutun(sayfalar[0], 17, " Vouliez-vous dire : écrire ? "), 26);
+  EXPECT_EQ(formlar(sayfalar[1]).front(), "j'ecris");
+
+  // Esc on the offer leaves.
+  sayfalar = calistir("etre", key::kEsc);
+  ASSERT_EQ(sayfalar.size(), 1u);
+  EXPECT_EQ(sayfatuslari, 1);
+
+  // A verb of the dictionary, or a word no verb matches, gets no offer.
+  EXPECT_EQ(oneri("aller"), "");
+  EXPECT_EQ(oneri("parler"), "");
+  EXPECT_EQ(oneri(cp437::from_utf8("etre").text), cp437::from_utf8("être").text);
+  EXPECT_EQ(oneri("asseoir"), "");
 }
 
 }  // namespace

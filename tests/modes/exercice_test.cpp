@@ -8,6 +8,7 @@
 
 #include "engine/cp437.h"
 #include "engine/fiil.h"
+#include "engine/kabul.h"
 #include "engine/zamanlar.h"
 #include "modes/modlar.h"
 #include "platform/keys.h"
@@ -32,12 +33,11 @@ class Exercices : public testsupport::AnahtarliMakine {
   // Scripts the rows of a table as a user types them; `yanlis` puts other
   // texts in some rows.
   void yaz(const engine::cekimtablo& t, std::initializer_list<std::pair<int, const char*>> yanlis = {}) {
-    const int w = engine::enuzunsatir(t);
     for (int i = 0; i < engine::satirsayisi(t); ++i) {
       std::string satir = t[static_cast<std::size_t>(i)].data();
       for (const auto& [r, metin] : yanlis)
         if (r == i) satir = metin;
-      testsupport::satiryaz(console, satir, w);
+      testsupport::satiryaz(console, satir);
     }
   }
 
@@ -97,14 +97,15 @@ TEST_F(Exercices, RightTablesPlayTheGoodSoundAndBringTheNextTenseAtOnce) {
   EXPECT_EQ(console.tones().size(), 2 * 167u);
 }
 
-TEST_F(Exercices, TwoWrongRowsAreCountedShownInLightRedAndAskedAgain) {
+TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAskedAgain) {
   sadece({1});
   const auto t = beklenen("parler", 1);
   fiil("parler");
   yaz(t, {{1, "tu parl"}, {4, "xous parlons"}});
   console.press(key::ascii(' '));  // on "C'est Faux !"
   console.press(key::kDel);        // on the correction page: anything but Esc
-  yaz(t);
+  testsupport::satiryaz(console, "tu parles");
+  testsupport::satiryaz(console, "nous parlons");
   const auto sayfalar = calistir();
   EXPECT_EQ(console.keys_left(), 0u);
 
@@ -119,45 +120,43 @@ TEST_F(Exercices, TwoWrongRowsAreCountedShownInLightRedAndAskedAgain) {
   EXPECT_EQ(metin(faux, 9, 61, 72), "C'est Faux !");
   EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 2 fautes");
   EXPECT_EQ(onplan(faux, 61, 9), 10);
-  EXPECT_EQ(faux.cell(61, 9).attr >> 4, faux.cell(6, 8).attr >> 4);
   // The verb's meaning under the box, in its colours.
   EXPECT_EQ(metin(faux, 8, 60, 79), "      konusmak      ");
   EXPECT_EQ(faux.cell(60, 8).attr, faux.cell(60, 7).attr);
   EXPECT_EQ(metin(faux, 10, 6, 14), "tu parl  ");
   EXPECT_EQ(metin(faux, 16, 25, 43), "é è ê ' ô û î ï ç â");
-  EXPECT_EQ(sutun(faux, 5, " seviyorum, severim "), 30);
 
-  // The correction page: title bars stay, gloss line and palette gone.
+  // The correction page: title bars stay, gloss line and palette gone; each
+  // row as typed, a wrong one beside its right form with the reason under it.
   const auto& duzeltme = tus[1];
-  EXPECT_EQ(metin(duzeltme, 9, 61, 70), "Maintenant");
-  EXPECT_EQ(metin(duzeltme, 10, 55, 79), "Écrivez-le correctement !");
-  EXPECT_EQ(onplan(duzeltme, 61, 9), 10);
-  EXPECT_EQ(metin(duzeltme, 8, 60, 79), "      konusmak      ");
   EXPECT_EQ(sutun(duzeltme, 3, "EXERCICES DE CONJUGAISON"), 28);
   EXPECT_EQ(baslik(duzeltme), "PRESENT");
-  EXPECT_EQ(metin(duzeltme, 5, 2, 59), std::string(58, ' '));
   EXPECT_EQ(metin(duzeltme, 7, 60, 79), "       parler       ");
+  EXPECT_FALSE(iceriyor(duzeltme, "konusmak"));  // its row belongs to the corrections
   EXPECT_FALSE(iceriyor(duzeltme, "é è ê"));
-  // The expected forms; the wrong rows' tails in light red.
-  EXPECT_EQ(metin(duzeltme, 8, 6, 13), "je parle");
-  EXPECT_EQ(metin(duzeltme, 10, 6, 14), "tu parles");
-  const int normal = onplan(duzeltme, 6, 8);
-  EXPECT_NE(normal, 12);
-  for (int x = 6; x <= 14; ++x) EXPECT_EQ(onplan(duzeltme, x, 10), x < 13 ? normal : 12) << x;
-  EXPECT_EQ(metin(duzeltme, 16, 6, 17), "nous parlons");
-  for (int x = 6; x <= 17; ++x) EXPECT_EQ(onplan(duzeltme, x, 16), 12) << x;  // wrong at its first letter
-  for (int x = 6; x <= 16; ++x) EXPECT_EQ(onplan(duzeltme, x, 18), normal) << x;
-  EXPECT_EQ(metin(duzeltme, 23, 5, 19), "└─────────────┘");
+  EXPECT_EQ(metin(duzeltme, 8, 4, 11), "je parle");
+  EXPECT_EQ(metin(duzeltme, 10, 4, 29), "tu parl       -> tu parles");
+  const int normal = onplan(duzeltme, 4, 8);
+  for (int x = 21; x <= 29; ++x) EXPECT_EQ(onplan(duzeltme, x, 10), x < 28 ? normal : 10) << x;  // "es" to learn
+  EXPECT_EQ(testsupport::kirpilmis(duzeltme, 11, 6, 79), "Bu zaman ve kisinin eki: -es");
+  EXPECT_EQ(onplan(duzeltme, 6, 11), 14);
+  EXPECT_EQ(metin(duzeltme, 16, 4, 32), "xous parlons  -> nous parlons");
+  for (int x = 4; x <= 15; ++x) EXPECT_EQ(onplan(duzeltme, x, 16), 12) << x;  // wrong at its first letter
+  EXPECT_EQ(testsupport::kirpilmis(duzeltme, 17, 6, 79), "Zamire dikkat: nous");
+  EXPECT_EQ(metin(duzeltme, 22, 4, 16), "elles parlent");
 
-  // The same tense again from an empty grid, typed right this time.
+  // The same tense again: the right rows kept, the cursor on the first wrong
+  // row, Enter on to the next wrong one and, on the last, the check.
   const auto tekrar = std::find_if(sayfalar.begin(), sayfalar.end(),
                                    [&](const platform::TextScreen& s) { return s == duzeltme; }) + 1;
   ASSERT_NE(tekrar, sayfalar.end());
   EXPECT_EQ(baslik(*tekrar), "PRESENT");
-  EXPECT_EQ(metin(*tekrar, 10, 5, 19), "│             │");
-  EXPECT_EQ(sutun(*tekrar, 5, " seviyorum, severim "), 30);
+  EXPECT_EQ(metin(*tekrar, 8, 6, 13), "je parle");
+  EXPECT_EQ(metin(*tekrar, 10, 6, 18), std::string(13, ' '));
+  EXPECT_EQ(tekrar->cursor_screen_y(), 10);
   EXPECT_EQ(kotu(), 1);
   EXPECT_EQ(iyi(), 1);
+  EXPECT_TRUE(iceriyor(sayfalar.back(), "Bravo !") || iceriyor(machine.screen, "Bravo !"));
 }
 
 TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
@@ -167,7 +166,7 @@ TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
   console.press({key::kEsc, key::kEsc, key::ascii('a')});
   const auto sayfalar = calistir();
   EXPECT_EQ(console.keys_left(), 1u);
-  EXPECT_EQ(metin(sayfalar.back(), 10, 55, 79), "Écrivez-le correctement !");
+  EXPECT_EQ(metin(sayfalar.back(), 8, 4, 22), "-             -> je");
   EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 10, 57, 79), "Vous avez fait 8 fautes");
 
   // Esc in the grid leaves at once.
@@ -236,17 +235,46 @@ TEST_F(Exercices, AnEmptyTenseCountsRightAtOnce) {
 
 TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   ses = 0;
-  engine::cekimtablo bos{};
-  hatalar h;
-  h.fill(-1);
-  h[0] = 0;  // one fault: the noun in the singular
-  h[8] = 1;
+  const engine::kabultablo bos{};
+  const engine::denetim d{};
   toolkit::ekranyeni();
   console.press(key::kEsc);
-  EXPECT_EQ(cekimyazex("parler", bos, 5, 6, h), 1);
+  EXPECT_EQ(cekimyazex("parler", bos, d), 1);
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_EQ(metin(console.waits().back(), 10, 57, 79), " Vous avez fait 1 faute");
-  EXPECT_EQ(metin(machine.screen, 10, 55, 79), "Écrivez-le correctement !");
+  EXPECT_EQ(metin(console.waits().back(), 10, 57, 79), " Vous avez fait 0 faute");
+  EXPECT_FALSE(iceriyor(machine.screen, "->"));
+}
+
+TEST_F(Exercices, TheWidestTableStaysReadableOnTheCorrectionPage) {
+  // Subjonctif passé of a pronominal verb: rows of up to 33 letters, every
+  // one wrong at its last letter.
+  ses = 0;
+  std::string mastar = cp437::from_utf8("se ressouvenir").text;
+  const char tur = engine::fiilturubul(mastar);
+  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
+  engine::kabultablo k;
+  engine::kabulkur(10, f, k);
+  ASSERT_EQ(engine::kabulgenisligi(k), 33);
+  engine::cekimtablo cevap{};
+  for (std::size_t r = 0; r < 8; ++r) {
+    std::string yanlis(k[r][0]);
+    yanlis.back() = 'x';
+    std::copy(yanlis.begin(), yanlis.end(), cevap[r].begin());
+  }
+  const engine::denetim d = engine::denetle(f, 10, k, cevap);
+  ASSERT_EQ(d.yanlis, 8);
+  toolkit::ekranyeni();
+  console.press({key::kEnter, key::kEnter});
+  EXPECT_EQ(cekimyazex(f.baslik, k, d), 0);
+  const auto& sayfa = console.waits().back();
+  for (int r = 0; r < 8; ++r) {
+    const std::string dogru = cp437::to_utf8(k[static_cast<std::size_t>(r)][0]);
+    const std::string yazilan = cp437::to_utf8(std::string(cevap[static_cast<std::size_t>(r)].data()));
+    std::string satir = yazilan;
+    satir.resize(34, ' ');   // the widest form and one blank, then the arrow
+    EXPECT_EQ(testsupport::kirpilmis(sayfa, 8 + 2 * r, 4, 79), satir + "-> " + dogru) << r;
+    EXPECT_FALSE(testsupport::kirpilmis(sayfa, 9 + 2 * r, 6, 79).empty()) << r;   // the reason
+  }
 }
 
 }  // namespace

@@ -32,21 +32,19 @@ std::vector<std::string> satirlar(const cevaptablo& a, int n) {
 class Izgara : public testsupport::Makine {
  protected:
   cevaptablo cevap;
-  hatalar hata;
 
   void SetUp() override { toolkit::ekranyeni(); }
 
   // Runs the grid on the scripted keys.
   int calistir(const engine::cekimtablo& dogru) {
-    bos(cevap, hata);
+    bos(cevap);
     return tumfilal("parler", dogru, cevap, 5, 6);
   }
-  // Types every expected row followed by Enter.
+  // Types every expected row followed by Enter, as people type.
   void dogrular(const engine::cekimtablo& t) {
     for (int i = 0; i < engine::satirsayisi(t); ++i) {
       console.type(t[static_cast<std::size_t>(i)].data());
-      if (static_cast<int>(std::strlen(t[static_cast<std::size_t>(i)].data())) < engine::enuzunsatir(t))
-        console.press(key::kEnter);
+      console.press(key::kEnter);
     }
   }
   // Screen column of the cursor, relative to the first cell, while key i waited.
@@ -54,19 +52,15 @@ class Izgara : public testsupport::Makine {
   int imlecsatiri(std::size_t i) const { return console.waits().at(i).cursor_screen_y(); }
 };
 
-TEST(IzgaraBos, EmptiesRowsToTheirLastByteAndResetsTheFaults) {
+TEST(IzgaraBos, EmptiesRowsToTheirLastByte) {
   cevaptablo a;
   for (auto& r : a) r.fill('x');
-  hatalar h;
-  h.fill(5);
-  bos(a, h);
+  bos(a);
   for (const auto& r : a) {
     EXPECT_EQ(r[0], '\0');
     EXPECT_EQ(std::string(r.data() + 1, r.size() - 2), std::string(engine::kSatirBoyu - 2, ' '));
     EXPECT_EQ(r.back(), '\0');
   }
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(h[static_cast<std::size_t>(i)], -1);
-  EXPECT_EQ(h[8], 0);
 }
 
 TEST_F(Izgara, ParlerGeometryAndATableTypedRight) {
@@ -96,12 +90,12 @@ TEST_F(Izgara, ParlerGeometryAndATableTypedRight) {
   EXPECT_EQ(imlec(0), 0);
   EXPECT_EQ(imlecsatiri(0), 8);
   EXPECT_TRUE(ilk.cursor_visible());
-  // "elles parlent" is 13 wide: it ends the grid without Enter.
+  // "elles parlent" fills its row; the Enter after it ends the grid.
   EXPECT_EQ(console.keys_left(), 0u);
   EXPECT_EQ(metin(machine.screen, 22, 6, 18), "elles parlent");
 }
 
-TEST_F(Izgara, AOneRowTableEndsOnEnterOrOnAFillingKeystroke) {
+TEST_F(Izgara, AOneRowTableEndsOnEnterAndAFullRowRefusesMore) {
   const auto t = beklenen("pleuvoir", 1);
   ASSERT_EQ(engine::satirsayisi(t), 1);
   console.type("il pl");
@@ -113,6 +107,8 @@ TEST_F(Izgara, AOneRowTableEndsOnEnterOrOnAFillingKeystroke) {
   EXPECT_EQ(metin(console.waits().at(0), 9, 5, 5), "└");
 
   console.type("il pleutX");
+  console.press(key::kEnter);
+  console.type("a");
   EXPECT_EQ(calistir(t), 1);
   EXPECT_EQ(satirlar(cevap, 1), (std::vector<std::string>{"il pleut"}));
   EXPECT_EQ(console.keys_left(), 1u);
@@ -142,7 +138,7 @@ TEST_F(Izgara, UpAndDownWrapAndARowEnteredAgainKeepsItsText) {
 }
 
 TEST_F(Izgara, ARowWhoseOnlyLetterIsAtIndexZeroStartsOnIt) {
-  bos(cevap, hata);
+  bos(cevap);
   cevap[0][0] = 'a';
   cevap[0][7] = '\0';
   console.press(key::kEnter);
@@ -154,10 +150,10 @@ TEST_F(Izgara, ThePaletteWrapsAndF2IsRefusedInAFullRow) {
   const auto t = beklenen("parler", 3);  // width 7, palette at work-area column 18
   console.press({key::kF1, key::kF2});    // â
   console.press({key::kF3, key::kF2});    // é
-  console.type("bcdef");                  // 7 entered: the row ends
+  console.type("bcdef");                  // 7 entered: the row is full
+  console.press({key::kEnter});
   console.press({key::kF2});              // row 1: é
-  console.type("abcdef");                 // full: 7 entered, ends the row
-  console.press({key::kUp});              // row 2 -> back to row 1
+  console.type("abcdef");                 // full: 7 entered
   console.press({key::kF2, key::kEsc});   // entered count reached: refused
   EXPECT_EQ(calistir(t), -1);
   EXPECT_EQ(std::string(cevap[0].data(), 7), cp437::from_utf8("âébcdef").text);
@@ -190,8 +186,8 @@ TEST_F(Izgara, CursorKeysAndDeletionEditARow) {
   console.press({key::kLeft, key::kLeft, key::kLeft, key::kLeft, key::kDel});  // prle
   console.type("a");                                                          // parle
   console.press(key::kEnter);
-  console.type("parlonsX");  // 7 wide: "parlons" ends row 1, X goes to row 2
-  console.press({key::kBackspace, key::kRight, key::kDel, key::kEnter});
+  console.type("parlonsX");  // 7 wide: "parlons" fills row 1, X is refused
+  console.press({key::kEnter, key::kEnter});
   EXPECT_EQ(calistir(t), 1);
   EXPECT_EQ(satirlar(cevap, 3), (std::vector<std::string>{"parle", "parlons", ""}));
   EXPECT_EQ(imlec(11), 2);  // after the "a" inserted where the x was
@@ -203,30 +199,40 @@ TEST_F(Izgara, AnEmptyExpectedTableEndsAtOnce) {
   console.type("a");
   EXPECT_EQ(calistir(t), 1);
   EXPECT_EQ(console.keys_left(), 1u);
-  karsilastir(t, cevap, hata);
-  EXPECT_EQ(hata[8], 0);
 }
 
-TEST(Karsilastir, ComparesExactBytesOverTheExpectedLength) {
-  const auto t = beklenen("parler", 1);
-  cevaptablo a;
-  hatalar h;
-  bos(a, h);
-  const char* yanit[8] = {"je parles", "tu parl", "", "Elle parle", "nous parlons", "vous parlez ",
-                          "ils  parlent", "elles parlent"};
-  for (int i = 0; i < 8; ++i) std::strcpy(a[static_cast<std::size_t>(i)].data(), yanit[i]);
-  h[8] = 1;  // counts add up: bos runs before each comparison
-  karsilastir(t, a, h);
-  EXPECT_EQ(std::vector<int>(h.begin(), h.end()), (std::vector<int>{-1, 7, 0, 0, -1, -1, 4, -1, 5}));
+class IzgaraSesli : public testsupport::AnahtarliMakine {};
 
-  // Accents compare as their code page 437 bytes.
-  const auto e = beklenen(cp437::from_utf8("céder").text, 1);
-  bos(a, h);
-  std::strcpy(a[0].data(), cp437::from_utf8("je cède").text.c_str());
-  std::strcpy(a[1].data(), "tu cedes");
-  karsilastir(e, a, h);
-  EXPECT_EQ(h[0], -1);
-  EXPECT_EQ(h[1], 4);
+TEST_F(IzgaraSesli, AFullRowRefusesWithTheBadSoundAndEnterLeavesItOnce) {
+  const auto t = beklenen("parler", 3);  // width 7
+  cevaptablo cevap;
+  bos(cevap);
+  console.type("parlonsZ");            // Z refused with the bad sound
+  console.press(key::kEnter);          // to row 1, once
+  console.type("parlons");
+  console.press({key::kEnter, key::kEnter});  // row 2 left empty ends the grid
+  EXPECT_EQ(tumfilal("parler", t, cevap, 5, 6), 1);
+  EXPECT_EQ(std::string(cevap[0].data()), "parlons");
+  EXPECT_EQ(std::string(cevap[1].data()), "parlons");
+  EXPECT_EQ(std::string(cevap[2].data()), "");
+  EXPECT_EQ(console.tones().size(), 167u);
+  EXPECT_EQ(console.tones().front().hz, 4500u);
+}
+
+TEST_F(Izgara, ARetryAsksOnlyTheChosenRowsAndKeepsTheOthers) {
+  bos(cevap);
+  std::strcpy(cevap[0].data(), "je parle");
+  std::strcpy(cevap[2].data(), "il parle");
+  console.type("tu parles");
+  console.press(key::kEnter);   // row 1 -> row 3 (row 2 is kept)
+  console.type("elle parle");
+  console.press(key::kEnter);   // the last asked row checks the table
+  EXPECT_EQ(tumfilal("parler", izgara{8, 13, 5, 6}, cevap, (1u << 1) | (1u << 3)), 1);
+  EXPECT_EQ(satirlar(cevap, 4), (std::vector<std::string>{"je parle", "tu parles", "il parle", "elle parle"}));
+  EXPECT_EQ(imlecsatiri(0), 10);   // the cursor starts on row 1
+  EXPECT_EQ(imlecsatiri(10), 14);  // then row 3
+  EXPECT_EQ(metin(console.waits().at(0), 8, 6, 13), "je parle");
+  EXPECT_EQ(console.keys_left(), 0u);
 }
 
 TEST_F(Izgara, TheWidestFormsFitTheirRows) {
@@ -239,15 +245,16 @@ TEST_F(Izgara, TheWidestFormsFitTheirRows) {
     std::memset(r.data(), 'A' + i, w);
     r[w] = '\0';
   }
-  for (int i = 0; i < 8; ++i) console.type(std::string(w, static_cast<char>('a' + i)));
+  for (int i = 0; i < 8; ++i) {
+    console.type(std::string(w + 1, static_cast<char>('a' + i)));
+    console.press(key::kEnter);
+  }
   EXPECT_EQ(calistir(t), 1);
   for (int i = 0; i < 8; ++i) {
     const auto& r = cevap[static_cast<std::size_t>(i)];
     EXPECT_EQ(std::string(r.data()), std::string(w, static_cast<char>('a' + i)));
     EXPECT_EQ(r.back(), '\0');
   }
-  karsilastir(t, cevap, hata);
-  EXPECT_EQ(hata[8], 8);
   // The palette box still stands inside the work area, clear of the grid.
   const auto& ilk = console.waits().at(0);
   EXPECT_EQ(metin(ilk, 7, 5 + w + 1, 5 + w + 1), "┐");

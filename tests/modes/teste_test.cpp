@@ -39,10 +39,9 @@ using testsupport::sutun;
 // (then left empty).
 template <class Konsol>
 void cevapla(Konsol& k, const engine::cekimtablo& c, std::set<int> yanlis = {}) {
-  const int w = engine::enuzunsatir(c);
   for (int i = 0; i < engine::satirsayisi(c); ++i) {
     const std::string form = yanlis.count(i) ? "" : c[static_cast<std::size_t>(i)].data();
-    testsupport::satiryaz(k, form, w);
+    testsupport::satiryaz(k, form);
   }
 }
 
@@ -110,6 +109,7 @@ TEST_F(Teste, TheCountIsAskedAgainUntilItsLeadingDigitsGiveOneOrMore) {
   sozluk({"parler"});
   for (const char* s : {"0", "-5", "abc", "", "12a"}) sayi(s);
   for (int i = 0; i < 12 * 8; ++i) console.press(key::kEnter);
+  console.press(key::kEsc);  // skips the review of the mistakes
   console.press(key::kEsc);  // leaves the table
   teste();
   EXPECT_EQ(console.keys_left(), 0u);
@@ -135,6 +135,7 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   sampiyonlar({0, 0, 0, 0, 0, 0});
   sayi("1");
   cevapla(console, beklenen("parler", 1), {0, 5});
+  console.press(key::ascii(' '));  // the review of the two mistakes
   sayi("ELEVE");
   console.press(key::kEnter);
   teste();
@@ -147,6 +148,16 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(sutun(sayfa, 5, "Vos Points Sont: 25"), 30);
   EXPECT_EQ(sayfa.cell(30, 5).attr, 0x6E);
   EXPECT_EQ(console.tones().front().hz, 4500u);  // wrong rows: the bad sound
+  EXPECT_EQ(sutun(sayfa, 5, " Verbe 1 / 1 "), 4);
+
+  // Before the results, the review: verb, tense, what was typed, the right
+  // form and the reason.
+  const auto gozden = ilk("VOS FAUTES 1 / 1");
+  ASSERT_TRUE(gozden);
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 5, 3, 79), "parler - PRESENT");
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 6, 5, 79), "-        -> je parle");
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 7, 7, 79), "Dogrusu: je parle");
+  EXPECT_EQ(testsupport::kirpilmis(*gozden, 9, 5, 79), "-           -> vous parlez");
 
   const auto sonuc = ilk("Écrivez Votre Prénom et Nom");
   ASSERT_TRUE(sonuc);
@@ -164,6 +175,19 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(t[0].puan, 85);
   EXPECT_EQ(t[0].binde, 809);
   EXPECT_EQ(metin(console.waits().back(), 11, 19, 52), "ELEVE                │85    │809  ");
+}
+
+TEST_F(Teste, TheNameTakesTheNineteenCharactersTheTableKeeps) {
+  sadece({1});
+  sozluk({"parler"});
+  sampiyonlar({0, 0, 0, 0, 0, 0});
+  sayi("1");
+  cevapla(console, beklenen("parler", 1));
+  sayi("ABCDEFGHIJKLMNOPQRSTUVWXYZ");   // the letters after S are refused
+  console.press(key::kEnter);
+  teste();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_EQ(std::string(tablo()[0].ad.data()), "ABCDEFGHIJKLMNOPQRS");
 }
 
 TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
@@ -188,12 +212,13 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
     std::remove(champions::kDosya);
     sayi("1");
     for (int i = 0; i < 100; ++i) console.press(key::kEnter);  // every row left empty
+    console.press({key::kEsc, key::kEnter, key::kEnter});       // the review skipped
     teste();
     // Only this run's pages.
     std::vector<platform::TextScreen> bu(console.waits().begin() + static_cast<long>(once), console.waits().end());
     std::vector<std::string> basliklarim;
     for (const auto& s : bu) {
-      if (iceriyor(s, "Vous Avez Eu")) break;
+      if (iceriyor(s, "Vous Avez Eu") || iceriyor(s, "VOS FAUTES")) break;
       const std::string t = testsupport::kirpilmis(s, 4, 2, 79);
       if (!t.empty() && (basliklarim.empty() || basliklarim.back() != t)) basliklarim.push_back(t);
     }
@@ -222,6 +247,7 @@ TEST_F(Teste, AnImpersonalVerbsOneRowCountsAsEight) {
     console.forget_keys();
     sayi("1");
     cevapla(console, beklenen("pleuvoir", 1), d.yanlis);
+    if (!d.yanlis.empty()) console.press(key::ascii(' '));  // the review
     console.press(key::kEsc);
     teste();
     EXPECT_EQ(console.keys_left(), 0u);

@@ -10,18 +10,15 @@
 
 namespace testsupport {
 
-// Types `form` (code page 437) into a row of a grid w cells wide: accented
-// letters from the palette, whose marker starts under é on every row; then
-// Enter, unless the last letter was typed and filled the row (a palette
-// letter never ends the row by itself).
+// Types `form` (code page 437) into a row of the grid: accented letters from
+// the palette, whose marker starts under é on every row; then Enter, as
+// people type (a row never ends by itself).
 template <class Konsol>
-void satiryaz(Konsol& k, const std::string& form, int w) {
+void satiryaz(Konsol& k, const std::string& form) {
   namespace key = platform::key;
   int m = 0;  // the marker's index in the palette
-  bool paletle = false;
   for (char c : form) {
-    paletle = static_cast<unsigned char>(c) >= 128;
-    if (!paletle) {
+    if (static_cast<unsigned char>(c) < 128) {
       k.press(key::ascii(c));
       continue;
     }
@@ -33,7 +30,7 @@ void satiryaz(Konsol& k, const std::string& form, int w) {
     for (; m != static_cast<int>(at); m = (m + 2) % 20) k.press(key::kF3);
     k.press(key::kF2);
   }
-  if (static_cast<int>(form.size()) < w || paletle) k.press(key::kEnter);
+  k.press(key::kEnter);
 }
 
 }  // namespace testsupport

@@ -164,6 +164,18 @@ TEST(ConjugueTsv, EveryFormOfEveryTenseInMenuOrder) {
             "pleuvoir\t12\t0\til aurait plu\n");
 }
 
+TEST(ConjugueTsv, VariantsFollowTheShownForm) {
+  const calisma c = calistir({"--tsv", "--variants"}, "payer\naller\n");
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_NE(c.cikti.find("payer\t1\t0\tje paie\tje paye\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("payer\t1\t4\tnous payons\n"), std::string::npos);
+  EXPECT_NE(c.cikti.find("aller\t5\t5\tvous êtes allés\tvous êtes allées\tvous êtes allé\tvous êtes allée\n"),
+            std::string::npos);
+  // Without the option, the one form the tutor shows.
+  EXPECT_EQ(calistir({"--tsv"}, "payer\n").cikti.find("je paye"), std::string::npos);
+  EXPECT_EQ(calistir({"--tsv", "--variants", "payer"}).durum, 2);
+}
+
 TEST(ConjugueTsv, LinesCrlfEmptyAndBadOnes) {
   const std::string girdi =
       "se laver\r\n"

@@ -1,0 +1,38 @@
+// What a wrong answer is shown with: the learner's row, the right form and
+// the reason, on the exercises' correction page and in the review at the end
+// of a test. Both only draw what the engine's marking found.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/kabul.h"
+
+namespace modes {
+
+// The correction page of one tense, from work-area row 6: each row on two
+// lines; a right row as typed, a wrong one as typed with its wrong part in
+// light red, the right form beside it with the part to learn in light green,
+// and the reason under them in yellow.
+void duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);
+
+// One wrong row of a test, kept for the review.
+struct testhatasi {
+  std::string fiil;    // the verb title
+  int zaman;           // 1..12
+  std::string yazilan;
+  std::string dogru;
+  int fark;
+  std::string neden;
+};
+
+// The wrong rows of a marked tense, added to `liste`.
+void hatalariekle(std::vector<testhatasi>& liste, std::string_view fiil, int t, const engine::kabultablo& kabul,
+                  const engine::denetim& d);
+
+// The review before a test's results: every wrong row, six to a page; any key
+// turns the page, Esc skips to the results. Nothing is shown for no mistakes.
+void testgozden(const std::vector<testhatasi>& liste);
+
+}  // namespace modes
