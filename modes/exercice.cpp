@@ -49,7 +49,8 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
   platform::clrscr();
   toolkit::ekranyeni();
   if (d.n == 0) return 1;
-  verbeyaz(title);
+  // Its rows reach as far right as the widest table needs: no meaning there.
+  verbekutusu(title);
   duzeltmesayfasi(kabul, d);
   return toolkit::tusbekle();
 }
