@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,54 +39,64 @@ void adkoy(sampiyon& s, std::string_view ad) {
   std::memcpy(s.ad.data(), ad.data(), std::min(ad.size(), s.ad.size() - 1));
 }
 
-// The message of a file that cannot be read or written; returns the key's result.
-int diskhatasi() {
+// The message of a file that cannot be read or written; returns the key's
+// result. A table cut short is the disk's error to the user.
+int diskhatasi(platform::degisim d) {
   platform::clrscr();
   gotoxy(20, 9);
-  cputs("Erreur Dans La Disquette !");
+  cputs(toolkit::dosyamesaji(d == platform::degisim::bozuk ? platform::degisim::eskisi : d, "CHAMPS.DAT"));
   return toolkit::tusbekle();
 }
 
-// Writes the whole table to champs.dat; false (the old file untouched) when
-// any step fails.
-bool diskeyaz(const sampiyontablo& t, int klasor) {
-  const auto bayt = kodla(t);
-  return platform::yerinekoy(kDosya, kGecici,
-                             {reinterpret_cast<const char*>(bayt.data()), bayt.size()}, klasor);
+bool basarisiz(platform::degisim d) { return d != platform::degisim::degismedi && !platform::yapildi(d); }
+
+std::string bayt(const sampiyontablo& t) {
+  const auto b = kodla(t);
+  return {reinterpret_cast<const char*>(b.data()), b.size()};
 }
 
-// Reads the table, under the lock; a missing file is first created with the
-// defaults. False when the file cannot be read whole.
-bool dosyaoku(sampiyontablo& t, int klasor) {
-  int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
-  // Only a file that is not there gets the defaults: one that exists but
-  // cannot be read is the user's and stays as it is.
-  if (fd < 0 && errno == ENOENT && diskeyaz(varsayilan(), klasor)) fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::array<std::uint8_t, kDosyaBoyu> bayt{};
-  std::size_t n = 0;
-  while (n < bayt.size()) {
-    const ssize_t k = ::read(fd, bayt.data() + n, bayt.size() - n);
-    if (k < 0 && errno == EINTR) continue;
-    if (k <= 0) break;
-    n += static_cast<std::size_t>(k);
-  }
-  ::close(fd);
-  if (n < bayt.size()) return false;
-  t = coz(bayt);
+// The table from the file's bytes; false when they are fewer than a table.
+bool tablocoz(const std::string& icerik, sampiyontablo& t) {
+  if (icerik.size() < static_cast<std::size_t>(kDosyaBoyu)) return false;
+  std::array<std::uint8_t, kDosyaBoyu> b{};
+  std::memcpy(b.data(), icerik.data(), b.size());
+  t = coz(b);
   return true;
 }
 
-// Reads the table; on a file that cannot be read whole, tells it and returns
-// false with the key's result in `tus`.
+// Reads the table; only a file that is not there gets the defaults, under
+// the lock (one that exists but cannot be read is the user's and stays as it
+// is). On a table that cannot be read whole, tells it and returns false with
+// the key's result in `tus`.
 bool tabloyuoku(sampiyontablo& t, int& tus) {
-  bool iyi = false;
-  {
-    const platform::klasorkilidi kilit;
-    iyi = dosyaoku(t, kilit.fd());
+  std::string okunan;
+  bool vardi = false;
+  platform::degisim d = platform::dosyaoku(kDosya, kDosyaBoyu, okunan, vardi);
+  if (d == platform::degisim::degismedi && !vardi) {
+    d = platform::degistir(kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
+      if (!m.vardi) icerik = bayt(varsayilan());  // else made meanwhile by another tutor
+      okunan = icerik;
+      return m.vardi ? platform::karar::birak : platform::karar::yaz;
+    });
   }
-  if (!iyi) tus = diskhatasi();
-  return iyi;
+  if (!basarisiz(d) && tablocoz(okunan, t)) return true;
+  tus = diskhatasi(basarisiz(d) ? d : platform::degisim::bozuk);
+  return false;
+}
+
+// Writes the table that `degisiklik` makes of the stored one (of the
+// defaults when there is none); a stored table that cannot be read whole
+// is left alone. A failure is told on screen.
+void tabloyuyaz(const std::function<bool(sampiyontablo&)>& degisiklik) {
+  const platform::degisim d = platform::degistir(
+      kDosya, kGecici, kDosyaBoyu, [&](std::string& icerik, const platform::mevcut& m) {
+        sampiyontablo t = varsayilan();
+        if (m.vardi && !tablocoz(icerik, t)) return platform::karar::bozuk;
+        if (!degisiklik(t)) return platform::karar::birak;
+        icerik = bayt(t);
+        return platform::karar::yaz;
+      });
+  if (basarisiz(d)) diskhatasi(d);
 }
 
 void yaz(int x, int y, std::string_view s) {
@@ -190,36 +201,29 @@ int sampiyonmu(long score) {
 }
 
 void sampiyonayaz(const char* name, long score, int rating) {
-  bool iyi = true;
-  {
-    const platform::klasorkilidi kilit;
-    sampiyontablo t;
-    if (!dosyaoku(t, kilit.fd())) {
-      iyi = false;
-    } else {
-      const std::int16_t puan = kirp(score);
-      int i = 0;
-      while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
-      if (i == kSampiyonSayisi) return;
-      for (int j = kSampiyonSayisi - 1; j > i; --j)
-        t[static_cast<std::size_t>(j)] = t[static_cast<std::size_t>(j - 1)];
-      sampiyon& yeni = t[static_cast<std::size_t>(i)];
-      adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
-      yeni.puan = puan;
-      yeni.binde = kirp(rating);
-      iyi = diskeyaz(t, kilit.fd());
-    }
-  }
-  if (!iyi) diskhatasi();
+  tabloyuyaz([&](sampiyontablo& t) {
+    const std::int16_t puan = kirp(score);
+    int i = 0;
+    while (i < kSampiyonSayisi && t[static_cast<std::size_t>(i)].puan >= puan) ++i;
+    if (i == kSampiyonSayisi) return false;
+    for (int j = kSampiyonSayisi - 1; j > i; --j)
+      t[static_cast<std::size_t>(j)] = t[static_cast<std::size_t>(j - 1)];
+    sampiyon& yeni = t[static_cast<std::size_t>(i)];
+    adkoy(yeni, std::string_view(name, strnlen(name, yeni.ad.size() - 1)));
+    yeni.puan = puan;
+    yeni.binde = kirp(rating);
+    return true;
+  });
 }
 
 void sampiyonsifirla() {
-  bool iyi = false;
-  {
-    const platform::klasorkilidi kilit;
-    iyi = diskeyaz(varsayilan(), kilit.fd());
-  }
-  if (!iyi) diskhatasi();
+  // The defaults go over whatever is stored, a damaged table included.
+  const platform::degisim d = platform::degistir(
+      kDosya, kGecici, 0, [](std::string& icerik, const platform::mevcut&) {
+        icerik = bayt(varsayilan());
+        return platform::karar::yaz;
+      });
+  if (!platform::yapildi(d)) diskhatasi(d);
 }
 
 int sampiyonlar(int x, int y) {

@@ -14,6 +14,9 @@ enum class sonuc {
   tamam,        // rewritten
   dosyayok,     // cekim.dat cannot be opened for reading
   diskhatasi,   // a step failed; cekim.dat is as it was
+  kilityok,     // the folder lock was refused; nothing was written
+  saltokunur,   // cekim.dat (or the folder) is read-only; left as it is
+  duzenlidegil, // cekim.dat is not a regular file; left as it is
   zatenvar,     // adding a verb that is in the file
   bulunamadi,   // deleting a verb that is not in the file
   dolu,         // the file holds the most records allowed

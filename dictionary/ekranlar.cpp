@@ -8,6 +8,7 @@
 
 #include "dictionary/dosya.h"
 #include "dictionary/sozluk.h"
+#include "platform/dosya.h"
 #include "engine/cp437.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
@@ -28,7 +29,6 @@ constexpr int kSutunBoyu = 9;              // verbs in a column of the list
 constexpr int kSayfaBoyu = 3 * kSutunBoyu;
 
 constexpr std::string_view kYokMesaji = "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !";
-constexpr std::string_view kDiskMesaji = "Erreur Dans La Disquette !";
 constexpr std::string_view kDoluMesaji = " Le Dictionnaire Est Plein : 500 Verbes ! ";
 static_assert(kEnCokKayit == 500, "the message names the limit");
 
@@ -51,6 +51,16 @@ void ret(int x1, int x2, std::string_view text) {
   toolkit::tusbekle();
 }
 
+// The message of a rewrite that wrote nothing.
+platform::degisim neden(sonuc s) {
+  switch (s) {
+    case sonuc::kilityok: return platform::degisim::kilityok;
+    case sonuc::saltokunur: return platform::degisim::saltokunur;
+    case sonuc::duzenlidegil: return platform::degisim::duzenlidegil;
+    default: return platform::degisim::eskisi;
+  }
+}
+
 // Told before anything is typed, so that the learner does not type in vain.
 void dolu() { ret(19, 62, kDoluMesaji); }
 
@@ -66,8 +76,8 @@ void mesaj(std::string_view text) {
 // longer holds stay empty. The file is open only while it is read.
 std::string kayitlarioku(long ilk, int adet) {
   std::string kayitlar(static_cast<std::size_t>(adet) * kBoy, '\0');
-  const int fd = ::open(kDosya, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kayitlar;
+  int fd = -1;
+  if (platform::okumakicinac(kDosya, fd) != platform::acilis::acildi) return kayitlar;
   std::size_t okunan = 0;
   off_t konum = static_cast<off_t>(ilk) * kBoy;
   while (okunan < kayitlar.size()) {
@@ -111,9 +121,14 @@ void voir() {
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
-  if (::access(kDosya, R_OK) != 0) {
+  int fd = -1;
+  const platform::acilis a = platform::okumakicinac(kDosya, fd);
+  if (fd >= 0) ::close(fd);
+  if (a != platform::acilis::acildi) {
     gotoxy(9, 16);
-    cputs(kYokMesaji);
+    cputs(a == platform::acilis::duzenlidegil
+              ? toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT")
+              : kYokMesaji);
     toolkit::tusbekle();
     return;
   }
@@ -187,7 +202,8 @@ void ajouter() {
     platform::textattr(eski);
     return;
   }
-  switch (ekle(fiil)) {
+  const sonuc s = ekle(fiil);
+  switch (s) {
     case sonuc::tamam:
       toolkit::sesiyi();
       toolkit::tusbekle();
@@ -199,7 +215,10 @@ void ajouter() {
       mesaj(kYokMesaji);
       break;
     case sonuc::diskhatasi:
-      mesaj(kDiskMesaji);
+    case sonuc::kilityok:
+    case sonuc::saltokunur:
+    case sonuc::duzenlidegil:
+      mesaj(toolkit::dosyamesaji(neden(s), "CEKIM.DAT"));
       break;
     case sonuc::dolu:  // filled meanwhile by another tutor
       dolu();
@@ -233,8 +252,11 @@ void effacer() {
       mesaj(kYokMesaji);
       break;
     case sonuc::diskhatasi:
+    case sonuc::kilityok:
+    case sonuc::saltokunur:
+    case sonuc::duzenlidegil:
       platform::clrscr();
-      mesaj(kDiskMesaji);
+      mesaj(toolkit::dosyamesaji(neden(s), "CEKIM.DAT"));
       break;
     case sonuc::dolu:  // a foreign file past the limit is never rewritten
       dolu();

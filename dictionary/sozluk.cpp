@@ -37,7 +37,25 @@ int karsilastir(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-int dosyaac() { return ::open(kDosya, O_RDONLY | O_CLOEXEC); }
+void yokmesaji(int x, int y) {
+  gotoxy(x, y);
+  cputs(kYokMesaji);
+  toolkit::tusbekle();
+}
+
+// cekim.dat open for reading in `fd`; otherwise the message of a missing
+// file or of a name that is not a file (a folder, a FIFO: never waited on).
+platform::acilis dosyaac(int& fd) {
+  const platform::acilis a = platform::okumakicinac(kDosya, fd);
+  if (a == platform::acilis::duzenlidegil) {
+    gotoxy(16, 9);
+    cputs(toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT"));
+    toolkit::tusbekle();
+  } else if (a != platform::acilis::acildi) {
+    yokmesaji(16, 9);
+  }
+  return a;
+}
 
 // Reads `boy` bytes at `konum`; false on a short read or an error.
 bool tamoku(int fd, char* hedef, std::size_t boy, off_t konum) {
@@ -52,35 +70,11 @@ bool tamoku(int fd, char* hedef, std::size_t boy, off_t konum) {
   return true;
 }
 
-void yokmesaji(int x, int y) {
-  gotoxy(x, y);
-  cputs(kYokMesaji);
-  toolkit::tusbekle();
-}
-
 // --- the rewrite -------------------------------------------------------------
 
-// The whole dictionary as records; false when cekim.dat cannot be opened
-// (`acilamadi`) or read. Trailing bytes short of a record are left out.
-bool hepsinioku(std::string& kayitlar, bool& acilamadi) {
-  acilamadi = false;
-  const int fd = dosyaac();
-  if (fd < 0) {
-    acilamadi = true;
-    return false;
-  }
-  struct stat st {};
-  bool iyi = ::fstat(fd, &st) == 0;
-  if (iyi) {
-    // One record past the limit is enough to refuse a change; a foreign file
-    // of any size is never taken into memory.
-    const auto kayit = std::min<off_t>(st.st_size / static_cast<off_t>(kBoy), kEnCokKayit + 1);
-    kayitlar.assign(static_cast<std::size_t>(kayit) * kBoy, '\0');
-    iyi = tamoku(fd, kayitlar.data(), kayitlar.size(), 0);
-  }
-  ::close(fd);
-  return iyi;
-}
+// One record past the limit is enough to refuse a change; a foreign file of
+// any size is never taken into memory.
+constexpr std::size_t kEnFazlaBayt = (kEnCokKayit + 1) * kBoy;
 
 // Index of `text` in the records or, with `bulundu` false, its sorted place.
 std::size_t yeri(const std::string& kayitlar, std::string_view text, bool& bulundu) {
@@ -100,18 +94,38 @@ std::size_t yeri(const std::string& kayitlar, std::string_view text, bool& bulun
   return lo;
 }
 
-// Reads the dictionary under the lock and lets `islem` change it.
+// Reads the dictionary under the lock and lets `islem` change its whole
+// records (trailing bytes short of a record are left out).
 template <class Islem>
 sonuc yenidenyaz(Islem islem) {
-  const platform::klasorkilidi kilit;
-  if (kilit.fd() < 0) return sonuc::diskhatasi;  // neither lock nor folder sync possible
-  std::string kayitlar;
-  bool acilamadi = false;
-  if (!hepsinioku(kayitlar, acilamadi)) return acilamadi ? sonuc::dosyayok : sonuc::diskhatasi;
-  const sonuc s = islem(kayitlar);
-  if (s != sonuc::tamam) return s;
-  return platform::yerinekoy(kDosya, kGeciciDosya, kayitlar, kilit.fd()) ? sonuc::tamam
-                                                                          : sonuc::diskhatasi;
+  sonuc s = sonuc::tamam;
+  const platform::degisim d = platform::degistir(
+      kDosya, kGeciciDosya, kEnFazlaBayt, [&](std::string& kayitlar, const platform::mevcut& m) {
+        if (!m.vardi) {
+          s = sonuc::dosyayok;
+          return platform::karar::birak;
+        }
+        kayitlar.resize(kayitlar.size() / kBoy * kBoy);
+        s = islem(kayitlar);
+        return s == sonuc::tamam ? platform::karar::yaz : platform::karar::birak;
+      });
+  switch (d) {
+    case platform::degisim::degismedi:
+      return s;
+    case platform::degisim::yenisi:
+    case platform::degisim::klasoresitlenmedi:
+      return sonuc::tamam;
+    case platform::degisim::kilityok:
+      return sonuc::kilityok;
+    case platform::degisim::saltokunur:
+      return sonuc::saltokunur;
+    case platform::degisim::duzenlidegil:
+      return sonuc::duzenlidegil;
+    case platform::degisim::eskisi:
+    case platform::degisim::bozuk:
+      break;
+  }
+  return sonuc::diskhatasi;
 }
 
 }  // namespace
@@ -147,19 +161,19 @@ sonuc sil(const char* text) {
 
 std::vector<std::string> fiiller() {
   std::string kayitlar;
-  bool acilamadi = false;
+  bool vardi = false;
   std::vector<std::string> v;
-  if (!hepsinioku(kayitlar, acilamadi)) return v;
+  if (platform::dosyaoku(kDosya, kEnFazlaBayt, kayitlar, vardi) != platform::degisim::degismedi) return v;
   for (std::size_t k = 0; k + kBoy <= kayitlar.size(); k += kBoy) v.emplace_back(kayitmetni(kayitlar.data() + k));
   return v;
 }
 
 int verbesayisi() {
-  const int fd = dosyaac();
-  if (fd < 0) {
-    yokmesaji(16, 9);
-    return 1;
-  }
+  int fd = -1;
+  const platform::acilis a = dosyaac(fd);
+  // Nothing to read in a name that is not a file; a missing file counts 1.
+  if (a == platform::acilis::duzenlidegil) return 0;
+  if (a != platform::acilis::acildi) return 1;
   struct stat st {};
   const bool iyi = ::fstat(fd, &st) == 0;
   ::close(fd);
@@ -171,11 +185,8 @@ int verbesayisi() {
 }
 
 int oku(int index, char* buffer) {
-  const int fd = dosyaac();
-  if (fd < 0) {
-    yokmesaji(16, 9);
-    return 1;
-  }
+  int fd = -1;
+  if (dosyaac(fd) != platform::acilis::acildi) return 1;
   const int n = verbesayisi();
   char kayit[kBoy];
   if (index < 0 || index >= n ||

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "engine/cp437.h"
+#include "platform/dosya.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
@@ -17,6 +20,7 @@ using namespace cp437::literals;
 const konu konular[kKonuSayisi] = {
     {"Genel Bilgiler", "genel.hlp"}, {"Açilir Menüler"_cp, "inerm.hlp"}, {"Zamanlar", "zaman.hlp"},
     {"Conjugaison", "conj.hlp"},     {"Exercices", "exerc.hlp"},     {"Test", "test.hlp"},
+    {"Révision"_cp, "revision.hlp"}, {"Progrès"_cp, "progres.hlp"},
     {"Voir", "voir.hlp"},            {"Ajouter", "ajouter.hlp"},    {"Chercher", "chercher.hlp"},
     {"Effacer", "effacer.hlp"},      {"Programme", "prog.hlp"},     {"Gagnants", "gagnants.hlp"},
     {"Sortie", "sortie.hlp"},
@@ -124,9 +128,10 @@ void listeyaz(int secili) {
   platform::textattr(kYazi);
   platform::clrscr();
   toolkit::islevyaz(kBaslik);
-  toolkit::cerceve(31, 3, 47, 17);
+  // The frame grows with the topics; the footer stays two rows below it.
+  toolkit::cerceve(31, 3, 47, 4 + kKonuSayisi);
   for (int k = 0; k < kKonuSayisi; ++k) konuyaz(k, kYazi);
-  toolkit::ortayayaz(kAltSatir, 19);
+  toolkit::ortayayaz(kAltSatir, 6 + kKonuSayisi);
   konuyaz(secili, kSecili);
   platform::textattr(kYazi);
 }
@@ -167,8 +172,14 @@ void helpyaz(int index, std::string_view name) {
   if (index < 0 || index >= kKonuSayisi) return;
   platform::textattr(kYazi);
   platform::clrscr();
-  std::FILE* f = std::fopen(konular[index].dosya, "rb");
+  // A name that is not a file (a folder, a FIFO) counts as missing and is
+  // never waited on.
+  int fd = -1;
+  std::FILE* f = platform::okumakicinac(konular[index].dosya, fd) == platform::acilis::acildi
+                     ? ::fdopen(fd, "rb")
+                     : nullptr;
   if (f == nullptr) {
+    if (fd >= 0) ::close(fd);
     platform::gotoxy(9, 16);
     platform::cputs(kDosyaYok);
     toolkit::tusbekle();

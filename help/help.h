@@ -1,4 +1,4 @@
-// The help viewer: thirteen topics, each a text file of the current folder.
+// The help viewer: fifteen topics, each a text file of the current folder.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 
 namespace help {
 
-inline constexpr int kKonuSayisi = 13;
+inline constexpr int kKonuSayisi = 15;
 
 struct konu {
   std::string_view ad;     // shown in the list and over the file's text

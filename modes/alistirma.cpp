@@ -14,11 +14,12 @@ namespace modes {
 namespace {
 constexpr int kAcikYesil = 10;
 
-// A word of success under the verb box while the good sound plays.
+// A word of success under the verb box and its meaning, where "C'est Faux !"
+// stands, while the good sound plays.
 void bravo() {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
-  platform::gotoxy(60, 6);
+  platform::gotoxy(60, 7);
   platform::cputs("Bravo !");
   platform::textattr(renk);
   toolkit::sesiyi();
@@ -36,13 +37,14 @@ Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   for (bool ilk = true;; ilk = false) {
     toolkit::zamanyaz(z.baslik);
     turkce(z.turkce);
-    if (tumfilal(fiil.baslik, g, cevap, sorulan) == -1) return Alistirma::Iptal;
+    if (tumfilal(fiil.baslik, g, cevap, sorulan) == -1)
+      return ilk ? Alistirma::Iptal : Alistirma::YanlisIptal;
     const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
     if (d.yanlis == 0) {
       bravo();
       return ilk ? Alistirma::IlkteDogru : Alistirma::SonraDogru;
     }
-    if (cekimyazex(fiil.baslik, kabul, d) == toolkit::kIptal) return Alistirma::Iptal;
+    if (cekimyazex(fiil.baslik, kabul, d) == toolkit::kIptal) return Alistirma::YanlisIptal;
     // Again, asking only the wrong rows: the right ones stay as typed.
     sorulan = 0;
     for (int i = 0; i < d.n; ++i) {

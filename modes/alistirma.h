@@ -7,8 +7,9 @@
 
 namespace modes {
 
-// Right at the first try / right after retries / left with Esc.
-enum class Alistirma { IlkteDogru, SonraDogru, Iptal };
+// Right at the first try / right after retries / left with Esc before any
+// marking / left with Esc after a wrong try (which the record must still see).
+enum class Alistirma { IlkteDogru, SonraDogru, Iptal, YanlisIptal };
 
 // Drills tense t (1..12) of a prepared verb on the exercise screen: grid,
 // marking, correction page and retry until the tense is right or the learner

@@ -9,6 +9,7 @@
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
 #include "modes/alistirma.h"
+#include "modes/karnekaydi.h"
 #include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
@@ -59,10 +60,16 @@ void exercices() {
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("EXERCICES DE CONJUGAISON");
+  karnekaydi karne;
   engine::hazirfiil fiil;
   if (!fiilal(fiil)) return;
-  for (int t = 1; t <= engine::kZamanSayisi; ++t)
-    if (zamangerekli(t, fiil.fiilturu) && alistir(fiil, t) == Alistirma::Iptal) return;
+  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
+    if (!zamangerekli(t, fiil.fiilturu)) continue;
+    const Alistirma a = alistir(fiil, t);
+    if (a == Alistirma::Iptal) return;
+    karne.kaydet(fiil.baslik, t, a == Alistirma::IlkteDogru);
+    if (a == Alistirma::YanlisIptal) return;
+  }
 }
 
 }  // namespace modes

@@ -10,5 +10,11 @@ void conjugaison();
 void exercices();
 // The scored test (Ctrl-T) on random verbs of the dictionary.
 void teste();
+// The review (Ctrl-R): the verbs and tenses due in the learner's record,
+// each drilled like an exercise.
+void revision();
+// The learner's progress: each tense's share right at the first try, the
+// tables of the last fourteen days, the pairs due today.
+void progres();
 
 }  // namespace modes

@@ -16,6 +16,7 @@
 #include "engine/kabul.h"
 #include "modes/duzeltme.h"
 #include "modes/izgara.h"
+#include "modes/karnekaydi.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
@@ -178,6 +179,7 @@ void teste() {
     if (toolkit::zamansecili(t)) ++s;
   if (s == 0) return;
 
+  karnekaydi karne;
   const long v = sayial();
   if (v == -1) return;
   long puan = v * 13 + s * 12;
@@ -209,6 +211,7 @@ void teste() {
       const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
       hatalariekle(hatalar, fiil.baslik, t, kabul, d);
       puan = puanekle(puan, d.yanlis, t);
+      karne.kaydet(fiil.baslik, t, d.yanlis == 0);
     }
   }
 

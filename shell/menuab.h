@@ -13,6 +13,9 @@ namespace shell {
 // A menu handler: no arguments, no result.
 using islevtipi = void (*)();
 
+// Items a menu holds at most ("Fonctions" has five).
+inline constexpr int kEnCokSecenek = 5;
+
 struct menukayit {
   std::uint8_t sol;            // left column of the drop-down box
   std::uint8_t sag;            // right column: sol + L + 3
@@ -23,9 +26,9 @@ struct menukayit {
   std::uint8_t baslikbas;      // first column of the title on row 1
   std::int8_t secilen;         // highlighted item; kept while the menu is closed
   std::uint16_t actus;         // key that opens the menu
-  std::uint16_t kisatus[4];    // hot key of each item; 0xFFFF for none
-  islevtipi islev[4];          // handler of each item
-  std::uint8_t isaret[4];      // on/off flag: tense selected, sound on
+  std::uint16_t kisatus[kEnCokSecenek];  // hot key of each item; 0xFFFF for none
+  islevtipi islev[kEnCokSecenek];        // handler of each item
+  std::uint8_t isaret[kEnCokSecenek];    // on/off flag: tense selected, sound on
 };
 
 inline constexpr int sonmenu = 5;

@@ -34,43 +34,44 @@ struct menutanimi {
   std::uint16_t actus;
   int L;
   int adet;
-  std::array<std::string_view, 4> etiket;
-  std::array<std::uint16_t, 4> kisatus;
-  std::array<islevtipi, 4> islev;
-  std::array<std::uint8_t, 4> isaret;
+  std::array<std::string_view, kEnCokSecenek> etiket;
+  std::array<std::uint16_t, kEnCokSecenek> kisatus;
+  std::array<islevtipi, kEnCokSecenek> islev;
+  std::array<std::uint8_t, kEnCokSecenek> isaret;
 };
 
 const menutanimi tanimlar[sonmenu + 1] = {
     {"1-Les Temps", 4, 2, key::kAlt1, 14, 4,
      {"Présent   * F1"_cp, "Imparfait * F2", "Impératif * F3"_cp, "F.Simple  * F4"},
-     {key::kF1, key::kF2, key::kF3, key::kF4},
+     {key::kF1, key::kF2, key::kF3, key::kF4, key::kNone},
      {centik00, centik01, centik02, centik03},
-     {1, 1, 1, 1}},
+     {1, 1, 1, 1, 0}},
     {"2-Les Temps", 19, 17, key::kAlt2, 16, 4,
      {"P.Composé   * F5"_cp, "P.Parfait   * F6", "F.Antérieur * F7"_cp, "P.Simple    * F8"},
-     {key::kF5, key::kF6, key::kF7, key::kF8},
+     {key::kF5, key::kF6, key::kF7, key::kF8, key::kNone},
      {centik10, centik11, centik12, centik13},
-     {1, 1, 1, 1}},
+     {1, 1, 1, 1, 0}},
     {"3-Les Temps", 34, 33, key::kAlt3, 15, 4,
      {"S.Présent * F9 "_cp, "S.Passé   * F10"_cp, "C.Présent * SF1"_cp, "C.Passé   * SF2"_cp},
-     {key::kF9, key::kF10, key::kShiftF1, key::kShiftF2},
+     {key::kF9, key::kF10, key::kShiftF1, key::kShiftF2, key::kNone},
      {centik20, centik21, centik22, centik23},
-     {1, 1, 1, 1}},
-    {"Fonctions", 49, 45, key::kAltF, 19, 3,
-     {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Test         Ctrl-t", ""},
-     {key::kCtrlC, key::kCtrlE, key::kCtrlT, key::kNone},
-     {modes::conjugaison, modes::exercices, modes::teste, nullptr},
-     {0, 0, 0, 0}},
+     {1, 1, 1, 1, 0}},
+    {"Fonctions", 49, 45, key::kAltF, 19, 5,
+     {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Test         Ctrl-t", "Révision     Ctrl-r"_cp,
+      "Progrès            "_cp},
+     {key::kCtrlC, key::kCtrlE, key::kCtrlT, key::kCtrlR, key::kNone},
+     {modes::conjugaison, modes::exercices, modes::teste, modes::revision, modes::progres},
+     {0, 0, 0, 0, 0}},
     {"Verbes", 61, 59, key::kAltV, 8, 4,
      {"Voir    ", "Chercher", "Ajouter ", "Effacer "},
-     {key::kNone, key::kNone, key::kNone, key::kNone},
+     {key::kNone, key::kNone, key::kNone, key::kNone, key::kNone},
      {dictionary::voir, dictionary::chercher, dictionary::ajouter, dictionary::effacer},
-     {0, 0, 0, 0}},
+     {0, 0, 0, 0, 0}},
     {"Programme", 70, 67, key::kAltP, 9, 4,
      {"Voix  Off", "Programme", "Gagnants ", "Quitter  "},
-     {key::kNone, key::kNone, key::kNone, key::kNone},
+     {key::kNone, key::kNone, key::kNone, key::kNone, key::kNone},
      {voix, programme, champions::gagnants, sortie},
-     {0, 0, 0, 0}},
+     {0, 0, 0, 0, 0}},
 };
 
 // The images, built once; one buffer keeps what lies under the open box.
@@ -126,7 +127,7 @@ void menukur() {
     r.baslikson = static_cast<std::uint8_t>(t.baslikbas + static_cast<int>(t.baslik.size()) - 1);
     r.secilen = 0;
     r.actus = t.actus;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kEnCokSecenek; ++i) {
       r.kisatus[i] = t.kisatus[static_cast<std::size_t>(i)];
       r.islev[i] = t.islev[static_cast<std::size_t>(i)];
       r.isaret[i] = t.isaret[static_cast<std::size_t>(i)];
@@ -240,7 +241,7 @@ int kisatusbul(std::uint16_t tus, int open) {
     return 0;
   }
   for (int m = 0; m <= sonmenu; ++m) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kEnCokSecenek; ++i) {
       if (menu[m].kisatus[i] != tus || tus == key::kNone) continue;
       if (open >= 0) menukapa(open);
       menudensecim = 0;

@@ -2,14 +2,37 @@
 
 #include <string>
 
+#include "engine/cp437.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 
 namespace toolkit {
 
+using namespace cp437::literals;
+
 using platform::cputs;
 using platform::gotoxy;
 using platform::putch;
+
+std::string dosyamesaji(platform::degisim d, std::string_view ad) {
+  switch (d) {
+    case platform::degisim::degismedi:
+    case platform::degisim::yenisi:
+    case platform::degisim::klasoresitlenmedi:
+      return {};
+    case platform::degisim::kilityok:
+      return "Dossier Sans Verrou : Rien N'Est Ecrit !";
+    case platform::degisim::saltokunur:
+      return std::string(ad) + " Est En Lecture Seule !";
+    case platform::degisim::duzenlidegil:
+      return std::string(ad) + " N'Est Pas Un Fichier !";
+    case platform::degisim::bozuk:
+      return std::string(ad) + std::string(" Est Abîmé : Réparez-le Ou Retirez-le !"_cp);
+    case platform::degisim::eskisi:
+      break;
+  }
+  return "Erreur Dans La Disquette !";
+}
 
 void cursor(int n) { platform::setcursor(n == 1); }
 

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/dosya.h"
 
 namespace toolkit {
 
@@ -58,5 +61,10 @@ int tusbekle();
 // silent while the sound switch is off.
 void sesiyi();
 void seskotu();
+
+// What the user reads when a kept file (`ad`, as "CEKIM.DAT") could not be
+// changed: the lock refused, the file read-only or not a file at all, or
+// the disk's own error. Empty when the change was made or not asked for.
+std::string dosyamesaji(platform::degisim d, std::string_view ad);
 
 }  // namespace toolkit

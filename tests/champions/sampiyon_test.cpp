@@ -11,9 +11,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
+#include "platform/dosya.h"
 #include "platform/keys.h"
 #include "support/ekran.h"
 #include "support/klasor.h"
@@ -26,6 +28,7 @@ namespace {
 namespace key = platform::key;
 using testsupport::baytlar;
 using testsupport::dosyayaz;
+using testsupport::iceriyor;
 using testsupport::metin;
 using testsupport::sutun;
 
@@ -251,12 +254,25 @@ TEST_F(Sampiyonlar, AFailedWriteLeavesTheOldTableAndSaysSo) {
   EXPECT_FALSE(std::filesystem::exists("champs.tmp"));
 }
 
-TEST_F(Sampiyonlar, AFileThatCannotBeReadIsNotReplaced) {
-  std::filesystem::create_directory(kDosya);
-  console.press(key::kEnter);
-  EXPECT_EQ(sampiyonmu(5000), 0);
-  EXPECT_TRUE(hatagosterdi());
-  EXPECT_TRUE(std::filesystem::is_directory(kDosya));
+TEST_F(Sampiyonlar, ANameThatIsNoFileOrAReadOnlyTableIsToldAndLeftAlone) {
+  for (const bool fifo : {false, true}) {
+    fifo ? (void)::mkfifo(kDosya, 0644) : (void)std::filesystem::create_directory(kDosya);
+    console.press({key::kEnter, key::kEnter});
+    EXPECT_EQ(sampiyonmu(5000), 0);  // a FIFO is never waited on
+    EXPECT_TRUE(iceriyor(console.waits().back(), "CHAMPS.DAT N'Est Pas Un Fichier !"));
+    sampiyonsifirla();
+    EXPECT_EQ(std::filesystem::status(kDosya).type(),
+              fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+    std::filesystem::remove(kDosya);
+  }
+  sampiyonsifirla();
+  ::chmod(kDosya, 0444);
+  const auto once = dosya();
+  console.press({key::kEnter, key::kEnter});
+  sampiyonayaz("PERDU", 900, 900);
+  EXPECT_EQ(sutun(console.waits().back(), 11, "CHAMPS.DAT Est En Lecture Seule !"), 21);
+  sampiyonsifirla();
+  EXPECT_EQ(dosya(), once);
 }
 
 TEST_F(Sampiyonlar, AnEntryWaitsForAnotherTutorsAndKeepsIt) {
@@ -265,13 +281,20 @@ TEST_F(Sampiyonlar, AnEntryWaitsForAnotherTutorsAndKeepsIt) {
   // Another tutor in the same folder holds the lock and enters its result.
   const int kilitli = ::open(".", O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(kilitli, LOCK_EX), 0);
+  static std::binary_semaphore kilitistendi{0};
+  platform::dosya.kilitle = [](int fd, int islem) {
+    kilitistendi.release();
+    return ::flock(fd, islem);
+  };
   std::thread bu([] { sampiyonayaz("BU", 600, 600); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The entry has reached the lock: from here on it may only wait.
+  EXPECT_TRUE(kilitistendi.try_acquire_for(std::chrono::seconds(10))) << "entered without the lock";
   sampiyontablo t = varsayilan();
   t[1] = {{'O', 'T', 'E', 'K', 'I'}, 700, 700};
   yazdosya(t);
   ::close(kilitli);
   bu.join();
+  platform::dosya = platform::gercekislemler();
   const auto son = oku();
   EXPECT_EQ(ad(son[1]), "OTEKI");
   EXPECT_EQ(ad(son[2]), "BU");

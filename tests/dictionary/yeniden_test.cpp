@@ -2,13 +2,15 @@
 // between two tutors, the plain insert and delete positions.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <optional>
+#include <semaphore>
 #include <cerrno>
 #include <chrono>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dictionary/dosya.h"
@@ -24,10 +26,11 @@ namespace {
 
 using namespace cp437::literals;
 namespace key = platform::key;
+using testsupport::iceriyor;
 using testsupport::sutun;
 
 // Which step fails, and after how many calls of it.
-enum class adim { olustur, yaz, kisayaz, esitle, kapat, adlandir, klasoresitle };
+enum class adim { kilit, oku, olustur, yaz, kisayaz, esitle, kapat, adlandir, klasoresitle };
 
 struct Ariza {
   adim hangi;
@@ -41,9 +44,13 @@ bool simdi(adim a) {
   return ++g_ariza->sayac == g_ariza->kacinci;
 }
 
-int sahteolustur(const char* ad, int kip) {
-  if (simdi(adim::olustur)) return errno = ENOSPC, -1;
-  return platform::gercekislemler().olustur(ad, kip);
+int sahteac(const char* ad, int bayraklar, int kip) {
+  if ((bayraklar & O_CREAT) != 0 && simdi(adim::olustur)) return errno = ENOSPC, -1;
+  return platform::gercekislemler().ac(ad, bayraklar, kip);
+}
+ssize_t sahteoku(int fd, void* tampon, std::size_t boy) {
+  if (simdi(adim::oku)) return errno = EIO, -1;
+  return ::read(fd, tampon, boy);
 }
 ssize_t sahteyaz(int fd, const void* veri, std::size_t boy) {
   if (simdi(adim::yaz)) return errno = ENOSPC, -1;
@@ -71,19 +78,39 @@ int sahteadlandir(const char* eski, const char* yeni) {
   if (simdi(adim::adlandir)) return errno = EXDEV, -1;
   return ::rename(eski, yeni);
 }
+// Released when the lock is asked for (the lock tests wait on it).
+std::optional<std::counting_semaphore<1>> kilitbekleniyor;
+
+// A folder on a network share without locks.
+int sahtekilitle(int fd, int islem) {
+  if (simdi(adim::kilit)) return errno = ENOLCK, -1;
+  if (kilitbekleniyor) kilitbekleniyor->release();
+  return ::flock(fd, islem);
+}
 
 class Yeniden : public Klasor {
  protected:
   void SetUp() override {
     Klasor::SetUp();
-    platform::dosya = {sahteolustur, sahteyaz, sahteesitle, sahtekapat, sahteadlandir};
+    platform::dosyaislemleri d = platform::gercekislemler();
+    d.ac = sahteac;
+    d.oku = sahteoku;
+    d.yaz = sahteyaz;
+    d.esitle = sahteesitle;
+    d.kapat = sahtekapat;
+    d.adlandir = sahteadlandir;
+    d.kilitle = sahtekilitle;
+    platform::dosya = d;
   }
   void TearDown() override {
     platform::dosya = platform::gercekislemler();
     g_ariza = nullptr;
+    kilitbekleniyor.reset();
     Klasor::TearDown();
   }
 };
+
+constexpr const char* kDiskHatasi = "Erreur Dans La Disquette !";
 
 TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
   const std::string eski = kayitlar({"aller", "finir", "venir"}, '~') + "xx";
@@ -93,12 +120,20 @@ TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
   struct Durum {
     adim hangi;
     int kacinci;
-    bool yenisi;  // only the folder sync comes after the new file is in place
+    const char* mesaj;  // none: the change is made
   };
   const std::vector<Durum> durumlar{
-      {adim::olustur, 1, false}, {adim::yaz, 1, false},       {adim::kisayaz, 0, false},
-      {adim::esitle, 1, false},  {adim::kapat, 1, false},     {adim::adlandir, 1, false},
-      {adim::klasoresitle, 1, true},
+      {adim::kilit, 1, "Dossier Sans Verrou : Rien N'Est Ecrit !"},
+      {adim::oku, 1, kDiskHatasi},
+      {adim::olustur, 1, kDiskHatasi},
+      {adim::yaz, 1, kDiskHatasi},
+      {adim::kisayaz, 0, kDiskHatasi},
+      {adim::esitle, 1, kDiskHatasi},
+      {adim::kapat, 2, kDiskHatasi},  // the first closes the file read
+      {adim::adlandir, 1, kDiskHatasi},
+      // Only the folder's flush comes after the new file is in place: the
+      // change is made, and the user is not told otherwise.
+      {adim::klasoresitle, 1, nullptr},
   };
   for (const bool ekleme : {true, false}) {
     for (const Durum& d : durumlar) {
@@ -113,12 +148,50 @@ TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
       ekleme ? ajouter() : effacer();
       g_ariza = nullptr;
       EXPECT_GT(ariza.sayac, 0) << "the step never ran";
-      EXPECT_EQ(icerik(), d.yenisi ? (ekleme ? eklenmis : silinmis) : eski);
+      EXPECT_EQ(icerik(), d.mesaj == nullptr ? (ekleme ? eklenmis : silinmis) : eski);
       EXPECT_FALSE(var("cekimgec.dat"));
       ASSERT_FALSE(console.waits().empty());
-      EXPECT_EQ(sutun(console.waits().back(), 11, "Erreur Dans La Disquette !"), 21);
-      EXPECT_TRUE(console.tones().empty()) << "no sound of success";
+      if (d.mesaj != nullptr) {
+        EXPECT_EQ(sutun(console.waits().back(), 11, d.mesaj), 21);
+        EXPECT_TRUE(console.tones().empty()) << "no sound of success";
+      } else {
+        EXPECT_FALSE(iceriyor(console.waits().back(), kDiskHatasi));
+        ASSERT_FALSE(console.tones().empty());
+        EXPECT_EQ(console.tones().front().hz, 2000u) << "the good sound";
+      }
     }
+  }
+}
+
+// A read-only dictionary, and a name that is not a file: told, and left as
+// they are; a FIFO is never waited on.
+TEST_F(Yeniden, AReadOnlyDictionaryOrOneThatIsNoFileIsToldAndLeftAlone) {
+  const std::string once = kayitlar({"aller", "venir"});
+  yaz(once);
+  ::chmod("cekim.dat", 0444);
+  for (const bool ekleme : {true, false}) {
+    console = platform::HeadlessConsole{};
+    console.type(ekleme ? "parler" : "aller");
+    console.press({key::kEnter, key::kEnter});
+    ekleme ? ajouter() : effacer();
+    EXPECT_EQ(icerik(), once);
+    EXPECT_EQ(sutun(console.waits().back(), 11, "CEKIM.DAT Est En Lecture Seule !"), 21);
+  }
+  EXPECT_EQ(ekle("parler"), sonuc::saltokunur);
+  std::remove("cekim.dat");
+
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+    fifo ? (void)::mkfifo("cekim.dat", 0644) : (void)std::filesystem::create_directory("cekim.dat");
+    EXPECT_EQ(ekle("parler"), sonuc::duzenlidegil);
+    EXPECT_EQ(sil("aller"), sonuc::duzenlidegil);
+    console = platform::HeadlessConsole{};
+    console.press({key::kEnter, key::kEnter});
+    voir();
+    ASSERT_EQ(console.waits().size(), 2u) << "the message on counting, then no list";
+    EXPECT_TRUE(iceriyor(console.waits().back(), "CEKIM.DAT N'Est Pas Un Fichier !"));
+    EXPECT_FALSE(iceriyor(console.waits().back(), "┌"));
+    std::filesystem::remove("cekim.dat");
   }
 }
 
@@ -166,14 +239,12 @@ TEST_F(Yeniden, TheRewriteWaitsForTheLockAndWorksFromTheFileItFinds) {
   // Another tutor holds the lock while it rewrites the dictionary.
   const int baska = ::open(".", O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(baska, LOCK_EX), 0);
-  std::atomic<bool> bitti{false};
+  kilitbekleniyor.emplace(0);
   sonuc s{};
-  std::thread bu([&] {
-    s = ekle("parler");
-    bitti = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(bitti) << "rewrote without the lock";
+  std::thread bu([&] { s = ekle("parler"); });
+  // The rewrite has reached the lock: from here on it may only wait.
+  const bool geldi = kilitbekleniyor->try_acquire_for(std::chrono::seconds(10));
+  EXPECT_TRUE(geldi) << "rewrote without asking for the lock";
   yaz(kayitlar({"aller", "finir", "venir"}));  // the other tutor's verb
   ::close(baska);
   bu.join();

@@ -15,36 +15,6 @@ wait_for '│ Imparfait   F2 │' 4 2
 tm send-keys -t e2e Escape
 wait_gone 'Présent' 3
 
-# type_rows FORM...: the rows of a grid, typed with the keyboard's own
-# letters, Enter after each.
-type_rows() {
-  local form
-  for form in "$@"; do
-    tm send-keys -t e2e -l "$form"
-    tm send-keys -t e2e Enter
-  done
-}
-
-# exercise VERB FORM...: the exercises on VERB (typed with its real letters),
-# its présent typed with these rows.
-exercise() {
-  tm send-keys -t e2e C-e
-  wait_for 'EXERCICES DE CONJUGAISON' 3
-  tm send-keys -t e2e -l "$1"
-  tm send-keys -t e2e Enter
-  wait_for 'PRESENT' 4
-  wait_for "é è ê ' ô û î ï ç â"
-  shift
-  type_rows "$@"
-}
-main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'; }
-# correction: the fault message after a wrong table, then, on a key, the
-# correction page.
-correction() {
-  wait_for "C'est Faux !" 9 61
-  tm send-keys -t e2e Space
-}
-
 # être right: "nous sommes" fills its row and the Enter after it goes to the
 # vous row, once; the last tense right ends the exercises.
 exercise 'être' 'je suis' 'tu es' 'il est' 'elle est' 'nous sommes' 'vous êtes' 'ils sont' 'elles sont'

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -70,7 +72,7 @@ TEST_F(Yardim, TheListItsFrameAndFooter) {
   EXPECT_EQ(sutun(s, 3, "PROGRAMIN AÇIKLAMASI"), 30);
   EXPECT_EQ(s.cell(2, 3).attr, toolkit::kIslevRengi);
   EXPECT_EQ(metin(s, 5, 32, 48), "╔═══════════════╗");
-  EXPECT_EQ(metin(s, 19, 32, 48), "╚═══════════════╝");
+  EXPECT_EQ(metin(s, 21, 32, 48), "╚═══════════════╝");
   for (int k = 0; k < kKonuSayisi; ++k) {
     const std::string_view ad = konular[k].ad;  // code page 437: one byte a cell
     EXPECT_EQ(metin(s, 6 + k, 32, 48), "║" + cp437::to_utf8(ad) + std::string(15 - ad.size(), ' ') + "║");
@@ -78,7 +80,7 @@ TEST_F(Yardim, TheListItsFrameAndFooter) {
     EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()) - 1, 6 + k).attr, k == 0 ? 0x4F : 0x0F) << cp437::to_utf8(ad);
     EXPECT_EQ(s.cell(33 + static_cast<int>(ad.size()), 6 + k).attr, 0x0F) << cp437::to_utf8(ad);
   }
-  EXPECT_EQ(sutun(s, 21, "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"), 14);
+  EXPECT_EQ(sutun(s, 23, "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"), 14);
   EXPECT_EQ(vurgulu(s), 0);
 }
 
@@ -89,7 +91,7 @@ TEST_F(Yardim, UpAndDownWrapAroundAndEscLeavesInWhite) {
   EXPECT_EQ(console.keys_left(), 1u);  // nothing read after Esc
   std::vector<int> yol;
   for (const auto& s : console.waits()) yol.push_back(vurgulu(s));
-  EXPECT_EQ(yol, (std::vector<int>{0, 12, 11, 12, 0, 1, 1, 1}));
+  EXPECT_EQ(yol, (std::vector<int>{0, 14, 13, 14, 0, 1, 1, 1}));
   EXPECT_EQ(platform::currentattr(), 0x0F);
 }
 
@@ -120,14 +122,21 @@ TEST_F(Yardim, AFileUnderItsTopicThenAnyKeyBackToTheSameTopic) {
 }
 
 TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
-  console.press({key::kUp, key::kEnter, key::ascii(' ')});
-  EXPECT_FALSE(calistir());
-  ASSERT_EQ(console.waits().size(), 4u);
-  const auto& mesaj = bekleme(2);
-  EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
-  EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
-  EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
-  EXPECT_EQ(vurgulu(bekleme(3)), 12);
+  // Missing, then a FIFO in its place: told the same way, never waited on.
+  for (const bool fifo : {false, true}) {
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(konular[kKonuSayisi - 1].dosya, 0644), 0);
+    }
+    console = platform::HeadlessConsole{};
+    console.press({key::kUp, key::kEnter, key::ascii(' ')});
+    EXPECT_FALSE(calistir());
+    ASSERT_EQ(console.waits().size(), 4u);
+    const auto& mesaj = bekleme(2);
+    EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
+    EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
+    EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
+    EXPECT_EQ(vurgulu(bekleme(3)), 14);
+  }
 }
 
 TEST_F(Yardim, AnEmptyFileShowsTheTitlesAndNothingElse) {

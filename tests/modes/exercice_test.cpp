@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "support/beklenen.h"
 #include "support/ekran.h"
+#include "support/klasor.h"
 #include "support/klavye.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
@@ -30,6 +31,8 @@ using testsupport::sutun;
 
 class Exercices : public testsupport::AnahtarliMakine {
  protected:
+  testsupport::calismaklasoru klasor;  // the learner's record is written here
+
   // Scripts the rows of a table as a user types them; `yanlis` puts other
   // texts in some rows.
   void yaz(const engine::cekimtablo& t, std::initializer_list<std::pair<int, const char*>> yanlis = {}) {
@@ -156,7 +159,8 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   EXPECT_EQ(tekrar->cursor_screen_y(), 10);
   EXPECT_EQ(kotu(), 1);
   EXPECT_EQ(iyi(), 1);
-  EXPECT_TRUE(iceriyor(sayfalar.back(), "Bravo !") || iceriyor(machine.screen, "Bravo !"));
+  EXPECT_TRUE(metin(machine.screen, 9, 61, 67) == "Bravo !" || metin(sayfalar.back(), 9, 61, 67) == "Bravo !");
+  EXPECT_EQ(metin(machine.screen, 8, 60, 79), "      konusmak      ");  // the meaning stays whole
 }
 
 TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
