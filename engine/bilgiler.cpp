@@ -20,6 +20,7 @@ constexpr std::uint32_t paketle(std::string_view s, std::size_t n) {
 
 struct ek {
   std::string_view metin;
+  bool tamkelime;         // the whole verb, not a suffix
   std::int16_t model;
   std::uint8_t kuyruk;    // letters in `son`: 3, or the suffix length when shorter
   std::uint32_t son;
@@ -34,7 +35,7 @@ constexpr auto kEkler = [] {
     if (k.model < 0 || k.model >= kModelSayisi) throw "a rule names a model the table does not hold";
     const std::string_view metin = kuraleki(k);
     const std::size_t kuyruk = std::min<std::size_t>(metin.size(), 3);
-    e[n++] = ek{metin, k.model, static_cast<std::uint8_t>(kuyruk), paketle(metin, kuyruk)};
+    e[n++] = ek{metin, k.tamkelime, k.model, static_cast<std::uint8_t>(kuyruk), paketle(metin, kuyruk)};
   }
   if (n != kKuralSayisi) throw "the rule table must hold kKuralSayisi rules before its end record";
   return e;
@@ -94,12 +95,14 @@ int numbul(std::string_view mastar) {
                                     [](std::uint16_t i, std::uint32_t s) { return kEkler[i].son < s; });
          it != sonu && kEkler[*it].son == son; ++it) {
       const ek& e = kEkler[*it];
-      if (e.metin.size() <= n && mastar.ends_with(e.metin)) return e.model;
+      if (e.metin.size() <= n && mastar.ends_with(e.metin) && (!e.tamkelime || e.metin.size() == n))
+        return e.model;
     }
   }
   for (std::size_t i = 0; i < kDizin.kisasayisi; ++i) {
     const ek& e = kEkler[kDizin.kisa[i]];
-    if (e.metin.size() <= n && mastar.ends_with(e.metin)) return e.model;
+    if (e.metin.size() <= n && mastar.ends_with(e.metin) && (!e.tamkelime || e.metin.size() == n))
+      return e.model;
   }
   return -1;
 }

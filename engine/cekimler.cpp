@@ -13,6 +13,18 @@ namespace {
 
 using satir = std::array<char, kSatirBoyu>;
 
+// The agreements of kUyumlar as indices into a participle's four endings:
+// "" masculine, "e" feminine, "s" masculine plural, "es" feminine plural.
+constexpr auto kUyumSiniflari = [] {
+  std::array<std::array<std::uint8_t, kKisiSayisi>, kUyumSayisi> t{};
+  for (std::size_t u = 0; u < t.size(); ++u)
+    for (std::size_t r = 0; r < kKisiSayisi; ++r) {
+      const std::string_view e = kUyumlar[u][r];
+      t[u][r] = e == "" ? 0 : e == "e" ? 1 : e == "s" ? 2 : e == "es" ? 3 : throw "unknown agreement";
+    }
+  return t;
+}();
+
 constexpr std::array<bool, 256> kElizyon = [] {
   std::array<bool, 256> t{};
   for (char c : "aeiouhàâäåáéèêëîïìíôöòóûùúü"_cp) t[static_cast<unsigned char>(c)] = true;
@@ -66,12 +78,21 @@ struct yazici {
   std::size_t n = 0;
 
   explicit yazici(satir& s) : p(s.data()) { p[0] = '\0'; }
+  // Goes on after the row's first `bas` bytes.
+  yazici(satir& s, std::size_t bas) : p(s.data()), n(bas) {}
 
   void ekle(std::string_view s) {
     const std::size_t k = std::min(s.size(), kSatirBoyu - 1 - n);
     kopyala(p + n, s.data(), k);
     n += k;
     p[n] = '\0';
+  }
+  // Before "en" and "y" the reflexive pronoun always elides: m'en, t'y.
+  void kesparcacik() {
+    if (n > 0 && p[n - 1] == 'e')
+      p[n - 1] = '\'';
+    else if (n > 0 && p[n - 1] != '\'')
+      ekle(" ");
   }
   // Elision of what has been written so far (see kesme).
   void kes(char harf) {
@@ -141,8 +162,11 @@ constexpr basitzaman kConpresent{{11, 11, 11, 11, 11, 11, 11, 11}, {{{11, 0xFF},
 constexpr basitzaman kSubpresent{{9, 9, 9, 9, 10, 10, 9, 9}, {{{9, 0xCF}, {10, 0x30}, {0, 0}, {0, 0}}}, true};
 constexpr basitzaman kPsimple{{15, 15, 15, 15, 16, 16, 17, 17}, {{{15, 0x0F}, {17, 0xF0}, {0, 0}, {0, 0}}}, false};
 
+void kisilerisec(cekimtablo& t, char fiilturu, const fiilozellik& o);
+void tamlayanekle(cekimtablo& t, std::string_view tamlayan);
+
 void basitkur(const basitzaman& z, const tablo& kayit, char fiilturu, std::string_view mastar,
-              cekimtablo& t) {
+              cekimtablo& t, const fiilozellik& o) {
   bosalt(t);
   // A tested marker empties its rows whatever they hold, so they are not built.
   unsigned bos = 0;
@@ -166,12 +190,12 @@ void basitkur(const basitzaman& z, const tablo& kayit, char fiilturu, std::strin
   }
   if (fiilturu == kPronominal) {
     if (z.dilek)
-      donusluque(t, aspire);
+      donusluque(t, aspire, o.parcacik);
     else
-      donuslu(t, aspire);
-  } else if (fiilturu == kImpersonal) {
-    kisisiz(t);
+      donuslu(t, aspire, o.parcacik);
   }
+  kisilerisec(t, fiilturu, o);
+  tamlayanekle(t, o.tamlayan);
   sikistir(t);
 }
 
@@ -234,7 +258,8 @@ const donusum* kuralbul(const satir& s, std::size_t r, const donusumler& kuralla
 }
 
 // `aspire`: the verb's h is aspiré, so the reflexive pronoun keeps its e.
-void donustur(cekimtablo& t, const donusumler& kurallar, bool aspire) {
+// `parcacik`: "en" or "y" between the reflexive pronoun and the verb.
+void donustur(cekimtablo& t, const donusumler& kurallar, bool aspire, std::string_view parcacik) {
   // elle and elles take the letter of the il and ils rows as they were built.
   char odunc[kKisiSayisi] = {};
   bool oduncvar[kKisiSayisi] = {};
@@ -253,7 +278,12 @@ void donustur(cekimtablo& t, const donusumler& kurallar, bool aspire) {
     y.ekle(d->yeni);
     const auto kalan = static_cast<std::size_t>(d->kalan);
     const std::size_t boy = uzunluk(t[r]);
-    if (d->harfkonum >= 0) {
+    if (!parcacik.empty()) {
+      // je m'en vais, nous nous en allons, j'aime -> je m'en aime.
+      y.kesparcacik();
+      y.ekle(parcacik);
+      if (kalan >= boy || t[r][kalan] != ' ') y.ekle(" ");
+    } else if (d->harfkonum >= 0) {
       const auto hs = static_cast<std::size_t>(d->harfsatir);
       const char h = hs != r && oduncvar[hs] ? odunc[hs] : kalan < boy ? t[r][kalan] : '\0';
       y.kes(aspire && h == 'h' ? '\0' : h);
@@ -261,6 +291,30 @@ void donustur(cekimtablo& t, const donusumler& kurallar, bool aspire) {
     y.ekle(std::string_view(t[r].data() + kalan, boy - kalan));
     // The row only grows, so the zero bytes after the old text stay zero.
     kopyala(t[r].data(), yeni.data(), y.n + 1);
+  }
+}
+
+// The persons the verb has; kind 'i' alone (callers without a prepared verb)
+// means the il row.
+void kisilerisec(cekimtablo& t, char fiilturu, const fiilozellik& o) {
+  kisiler k = o.kisi;
+  if (k == kisiler::hepsi && fiilturu == kImpersonal) k = kisiler::il;
+  if (k == kisiler::il) {
+    kisisiz(t);
+  } else if (k == kisiler::ucuncu) {
+    ucuncukisiler(t);
+  } else if (k == kisiler::cogul) {
+    for (std::size_t r = 0; r < 4; ++r) t[r].fill('\0');
+  }
+}
+
+void tamlayanekle(cekimtablo& t, std::string_view tamlayan) {
+  if (tamlayan.empty()) return;
+  for (satir& s : t) {
+    if (s[0] == '\0') continue;
+    yazici y(s, uzunluk(s));
+    y.ekle(" ");
+    y.ekle(tamlayan);
   }
 }
 
@@ -296,8 +350,17 @@ void kisisiz(cekimtablo& t) {
   t[0] = il;
 }
 
-void donuslu(cekimtablo& t, bool aspire) { donustur(t, kDonuslu, aspire); }
-void donusluque(cekimtablo& t, bool aspire) { donustur(t, kDonusluque, aspire); }
+void donuslu(cekimtablo& t, bool aspire, std::string_view parcacik) {
+  donustur(t, kDonuslu, aspire, parcacik);
+}
+void donusluque(cekimtablo& t, bool aspire, std::string_view parcacik) {
+  donustur(t, kDonusluque, aspire, parcacik);
+}
+
+void ucuncukisiler(cekimtablo& t) {
+  for (std::size_t r = 0; r < kKisiSayisi; ++r)
+    if (r != 2 && r != 6) t[r].fill('\0');
+}
 
 bool haspire(std::string_view mastar) {
   return !mastar.empty() && mastar[0] == 'h' &&
@@ -316,87 +379,144 @@ int enuzunsatir(const cekimtablo& t) {
 
 // --- simple tenses ------------------------------------------------------------------
 
-void present(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  basitkur(kPresent, kayit, fiilturu, mastar, t);
+void present(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+             const fiilozellik& o) {
+  basitkur(kPresent, kayit, fiilturu, mastar, t, o);
 }
-void imparfait(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  basitkur(kImparfait, kayit, fiilturu, mastar, t);
+void imparfait(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+               const fiilozellik& o) {
+  basitkur(kImparfait, kayit, fiilturu, mastar, t, o);
 }
-void fsimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  basitkur(kFsimple, kayit, fiilturu, mastar, t);
+void fsimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+             const fiilozellik& o) {
+  basitkur(kFsimple, kayit, fiilturu, mastar, t, o);
 }
-void conpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  basitkur(kConpresent, kayit, fiilturu, mastar, t);
+void conpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+                const fiilozellik& o) {
+  basitkur(kConpresent, kayit, fiilturu, mastar, t, o);
 }
-void subpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  basitkur(kSubpresent, kayit, fiilturu, mastar, t);
+void subpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+                const fiilozellik& o) {
+  basitkur(kSubpresent, kayit, fiilturu, mastar, t, o);
 }
-void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  basitkur(kPsimple, kayit, fiilturu, mastar, t);
+void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+             const fiilozellik& o) {
+  basitkur(kPsimple, kayit, fiilturu, mastar, t, o);
 }
 
-void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t) {
+void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+               const fiilozellik& o) {
   bosalt(t);
-  if (fiilturu == kImpersonal) return;
+  // An impersonal verb, or one of the third persons alone, has no impératif;
+  // a reciprocal one has its plural rows.
+  if (fiilturu == kImpersonal || (o.kisi != kisiler::hepsi && o.kisi != kisiler::cogul)) return;
   // Second person singular, first plural, second plural: endings of je, nous, vous.
   constexpr std::size_t kKisi[3] = {0, 4, 5};
   constexpr std::string_view kDonusluEk[3] = {"-toi", "-nous", "-vous"};
-  for (std::size_t r = 0; r < 3; ++r) {
+  // With "en" or "y" the pronoun of the singular elides: va-t'en, prends-t'y.
+  constexpr std::string_view kParcacikliEk[3] = {"-t'", "-nous-", "-vous-"};
+  for (std::size_t r = o.kisi == kisiler::cogul ? 1 : 0; r < 3; ++r) {
     const dilim& d = kayit[12 + r];
     if (isaretli(d)) continue;
     yazici y(t[r]);
     y.ekle(kokal(mastar, d.kesim));
     y.ekle(kokson(d));
     y.ekle(grup(d)[kKisi[r]]);
-    if (fiilturu == kPronominal && y.n > 0) y.ekle(kDonusluEk[r]);
+    if (fiilturu != kPronominal || y.n == 0) continue;
+    if (o.parcacik.empty()) {
+      y.ekle(kDonusluEk[r]);
+    } else {
+      y.ekle(kParcacikliEk[r]);
+      y.ekle(o.parcacik);
+    }
   }
+  tamlayanekle(t, o.tamlayan);
   sikistir(t);
 }
 
 // --- compound tenses ------------------------------------------------------------------
 
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
-                  std::string_view mastar, cekimtablo& t, int uyum) {
+                  std::string_view mastar, cekimtablo& t, const fiilozellik& o, int uyum) {
   bosalt(t);
   if (zaman < 0 || zaman > 8 || zaman % 2 != 0) return;
+  const bool donuslufiil = fiilturu == kPronominal;
+  if (donuslufiil && o.bilesiksiz) return;
   const bool etre = auxkodu == kEtre;
   const dilim& d = kayit[8];
   if (isaretli(d)) return;   // no participle, no compound tense
   const ekgrubu& yardimci = auxil[static_cast<std::size_t>(zaman + (etre ? 1 : 0))];
   const std::string_view kok = kokal(mastar, d.kesim);
-  const std::string_view son = kokson(d);
-  // A participle that already ends in s takes no second s (assis, mis, clos).
-  const char sonharf = !son.empty() ? son.back() : !kok.empty() ? kok.back() : '\0';
-  const std::string_view cogul = sonharf == 's' ? "" : "s";
-  const auto& uyumekleri = kUyumlar[static_cast<std::size_t>(uyum >= 0 && uyum < kUyumSayisi ? uyum : 0)];
+  const std::string_view eril = kokson(d);
+  // The participle's four endings, joined once: masculine, feminine (the
+  // masculine + e, or its own stem-end: dû, due; absous, absoute), masculine
+  // plural (a masculine in s stays: assis, absous; any other is the feminine
+  // without its e, + s: allés, mus) and feminine plural.
+  std::array<satir, 3> uyumlu;
+  std::array<std::string_view, 4> sonlar = {eril, eril, eril, eril};
+  // With être the participle agrees, unless the reflexive pronoun is no
+  // direct object (elles se sont parlé).
+  if (etre && !(donuslufiil && o.uyumsuz)) {
+    const std::string_view disil = d.disil ? std::string_view(d.disil, metinboyu(d.disil)) : eril;
+    const char sonharf = !eril.empty() ? eril.back() : !kok.empty() ? kok.back() : '\0';
+    yazici kadin(uyumlu[0]);
+    kadin.ekle(disil);
+    if (!d.disil) kadin.ekle("e");
+    sonlar[1] = std::string_view(uyumlu[0].data(), kadin.n);
+    yazici erkekler(uyumlu[1]);
+    if (sonharf == 's') {
+      erkekler.ekle(eril);
+    } else {
+      erkekler.ekle(sonlar[1].substr(0, sonlar[1].size() - 1));
+      erkekler.ekle("s");
+    }
+    sonlar[2] = std::string_view(uyumlu[1].data(), erkekler.n);
+    yazici kadinlar(uyumlu[2]);
+    kadinlar.ekle(sonlar[1]);
+    kadinlar.ekle("s");
+    sonlar[3] = std::string_view(uyumlu[2].data(), kadinlar.n);
+  }
+  // The ending of each row in the agreement asked for (kUyumlar: 0 is the
+  // one the tables show: elle feminine, nous, vous, ils masculine plural).
+  const auto& kSon = kUyumSiniflari[static_cast<std::size_t>(uyum >= 0 && uyum < kUyumSayisi ? uyum : 0)];
   for (std::size_t r = 0; r < kKisiSayisi; ++r) {
     yazici y(t[r]);
     y.ekle(yardimci[r]);
     y.ekle(" ");
     y.ekle(kok);
-    y.ekle(son);
-    if (etre) y.ekle(uyumekleri[r] == "s" ? cogul : uyumekleri[r]);
+    y.ekle(sonlar[kSon[r]]);
   }
-  if (fiilturu == kPronominal && zaman != 6) donuslu(t);
-  if (fiilturu == kImpersonal) kisisiz(t);
+  // The subjonctif passé has subjunctive pronouns: rewritten with donusluque.
+  if (donuslufiil) {
+    if (zaman == 6)
+      donusluque(t, false, o.parcacik);
+    else
+      donuslu(t, false, o.parcacik);
+  }
+  kisilerisec(t, fiilturu, o);
+  tamlayanekle(t, o.tamlayan);
   sikistir(t);
 }
 
-void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  bilesikcekim(0, kayit, auxkodu, fiilturu, mastar, t);
+void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o) {
+  bilesikcekim(0, kayit, auxkodu, fiilturu, mastar, t, o);
 }
-void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  bilesikcekim(2, kayit, auxkodu, fiilturu, mastar, t);
+void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o) {
+  bilesikcekim(2, kayit, auxkodu, fiilturu, mastar, t, o);
 }
-void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  bilesikcekim(4, kayit, auxkodu, fiilturu, mastar, t);
+void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+                const fiilozellik& o) {
+  bilesikcekim(4, kayit, auxkodu, fiilturu, mastar, t, o);
 }
-void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  bilesikcekim(6, kayit, auxkodu, fiilturu, mastar, t);
-  if (fiilturu == kPronominal) donusluque(t);
+void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o) {
+  bilesikcekim(6, kayit, auxkodu, fiilturu, mastar, t, o);
 }
-void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t) {
-  bilesikcekim(8, kayit, auxkodu, fiilturu, mastar, t);
+void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o) {
+  bilesikcekim(8, kayit, auxkodu, fiilturu, mastar, t, o);
 }
 
 std::string katilim(const tablo& kayit, std::string_view mastar) {

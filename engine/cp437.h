@@ -163,6 +163,26 @@ inline Decoded from_utf8(std::string_view utf8) {
   return d;
 }
 
+// The lower-case letter of every byte whose glyph is a capital letter with a
+// lower case in the code page (A -> a, É -> é, Ç -> ç); every other byte maps
+// to itself.
+inline constexpr std::array<std::uint8_t, 256> kLower = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    t[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+    const char32_t g = kGlyphs[static_cast<std::size_t>(b)];
+    const bool capital = (g >= U'A' && g <= U'Z') || (g >= 0xC0 && g <= 0xDE && g != 0xD7);
+    if (!capital) continue;
+    const int lower = from_unicode(g + 0x20);
+    if (lower >= 0) t[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(lower);
+  }
+  return t;
+}();
+
+constexpr char to_lower(char c) {
+  return static_cast<char>(kLower[static_cast<unsigned char>(c)]);
+}
+
 // ---------------------------------------------------------------------------
 // Compile-time literals: "Présent"_cp is the code page 437 text of a UTF-8
 // literal, converted by the compiler, so sources stay readable while the

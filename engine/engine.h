@@ -12,7 +12,7 @@ namespace engine {
 
 // --- classification --------------------------------------------------------
 
-inline constexpr int kModelSayisi = 136;   // models 0..135
+inline constexpr int kModelSayisi = 137;   // models 0..136
 inline constexpr int kDilimSayisi = 18;    // slots of a model record
 
 // One slot of a model record: cut `kesim` letters off the infinitive, append
@@ -22,6 +22,9 @@ struct dilim {
   std::int16_t kesim;
   const char* kokson;
   std::int16_t ekgrup;
+  // The participle slot only: the feminine stem-end when the feminine is not
+  // the masculine + "e" (dû, due; absous, absoute); null otherwise.
+  const char* disil = nullptr;
 };
 
 // A model record: 18 slots (see the slot table in tablo.cpp).
@@ -33,6 +36,22 @@ inline constexpr char kPronominal = 'p';
 inline constexpr char kImpersonal = 'i';
 inline constexpr char kAvoir = 'a';
 inline constexpr char kEtre = 'e';
+
+// Which persons a verb has: all of them, the il row alone (il pleut, il
+// s'agit), the third persons il and ils (il sied, ils siéent), or the plural
+// persons of a reciprocal verb (nous nous entre-nuisons).
+enum class kisiler : std::uint8_t { hepsi, il, ucuncu, cogul };
+
+// What a prepared verb tells the builders beyond its kind and infinitive.
+// The default is a verb with nothing special.
+struct fiilozellik {
+  kisiler kisi = kisiler::hepsi;
+  std::string_view parcacik;   // "en" or "y" after the reflexive pronoun: s'en aller, s'y prendre
+  std::string_view tamlayan;   // the word that follows every form: se rendre compte
+  bool uyumsuz = false;        // the pronominal participle stays invariable: elles se sont parlé
+  bool bilesiksiz = false;     // no compound tenses: se mourir
+};
+inline constexpr fiilozellik kSade{};
 
 // Model number of the first suffix rule the infinitive matches, or -1.
 int numbul(std::string_view mastar);
@@ -72,32 +91,49 @@ void kesme(std::string& metin, char harf);
 void sikistir(cekimtablo& t);
 void kisisiz(cekimtablo& t);
 // `aspire`: the verb begins with an h aspiré, before which no pronoun elides.
-void donuslu(cekimtablo& t, bool aspire = false);
-void donusluque(cekimtablo& t, bool aspire = false);
+// `parcacik`: "en" or "y" between the reflexive pronoun and the verb (je m'en vais).
+void donuslu(cekimtablo& t, bool aspire = false, std::string_view parcacik = {});
+void donusluque(cekimtablo& t, bool aspire = false, std::string_view parcacik = {});
+// Keeps the il and ils rows alone.
+void ucuncukisiler(cekimtablo& t);
 // True for a verb whose initial h blocks elision (je hais, je me hâte).
 bool haspire(std::string_view mastar);
 
 // --- builders ------------------------------------------------------------------
 
-// Simple tenses: builder(model record, verb kind, infinitive, table).
-void present(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
-void imparfait(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
-void fsimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
-void conpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
-void subpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
-void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
-void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t);
+// Simple tenses: builder(model record, verb kind, infinitive, table, what the
+// prepared verb adds). A kind 'i' without more is the il row alone.
+void present(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+             const fiilozellik& o = kSade);
+void imparfait(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+               const fiilozellik& o = kSade);
+void fsimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+             const fiilozellik& o = kSade);
+void conpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+                const fiilozellik& o = kSade);
+void subpresent(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+                const fiilozellik& o = kSade);
+void psimple(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+             const fiilozellik& o = kSade);
+void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekimtablo& t,
+               const fiilozellik& o = kSade);
 
 // Compound tenses: builder(model record, auxiliary, verb kind, infinitive, table).
 // `uyum` picks the participle's agreement after être (kUyumlar, engine/kabulveri.h);
 // 0 is the one the tables show.
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
-                  std::string_view mastar, cekimtablo& t, int uyum = 0);
-void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
-void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
-void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
-void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
-void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t);
+                  std::string_view mastar, cekimtablo& t, const fiilozellik& o = kSade,
+                  int uyum = 0);
+void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o = kSade);
+void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o = kSade);
+void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+                const fiilozellik& o = kSade);
+void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o = kSade);
+void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
+              const fiilozellik& o = kSade);
 // The ending of person `kisi` (0..7: je .. elles) in simple tense `zaman`
 // (1..12 as the menus number them; the imperative's persons are tu, nous,
 // vous); "" for a compound tense.

@@ -1,5 +1,5 @@
-// A typed verb made ready for the builders: its kind from the typed text, its
-// title, model, auxiliary and model record.
+// The one entry for a typed verb: from the text as the learner typed it to a
+// verb the tense builders take.
 #pragma once
 
 #include <string>
@@ -9,20 +9,34 @@
 
 namespace engine {
 
-// Removes a leading "s'" or "se " and returns 'p'; otherwise 'i' when the
-// verb's model has the impersonal mark "#" in slot 0, else 'n' (also for a
-// word without a model). Case-sensitive, like verb entry.
-char fiilturubul(std::string& metin);
-
 struct hazirfiil {
-  std::string mastar;   // without the reflexive prefix
-  char fiilturu;
-  std::string baslik;   // "se laver", "s'aimer", or the verb alone
-  int model;            // -1: not taken for a French verb
+  std::string mastar;     // the infinitive alone, in lower case: "aller" for "S'en aller"
+  char fiilturu;          // kNormal, kPronominal or kImpersonal
+  std::string baslik;     // the verb as its title shows it: "se laver", "s'en aller"
+  int model;              // -1: not taken for a French verb
   char auxkodu;
-  tablo kayit;          // valid when model >= 0
+  tablo kayit;            // valid when model >= 0
+  std::string parcacik;   // "en" or "y" of s'en aller, s'y prendre
+  std::string tamlayan;   // the word after the verb: se rendre compte
+  fiilozellik ozellik;    // what the builders read; zamankur adds the two texts above
 };
 
-hazirfiil fiilhazirla(std::string mastar, char fiilturu);
+// Folds the text to lower case, takes off "se ", "s'" and the "en" or "y"
+// of a pronominal verb, and classifies the rest. A pronominal verb is kind
+// 'p'; a verb whose model is marked impersonal is 'i'; any other is 'n'. A
+// text that is no single word of letters (and inner hyphens) has model -1.
+hazirfiil fiilhazirla(std::string_view yazilan);
+
+// Whether tense t (1..12) exists for the verb: a verb that has only the
+// third persons (il pleut, il s'agit, il sied) has no impératif, a verb
+// without a participle (gésir) or compound tenses (se mourir) none of those.
+bool zamanvar(const hazirfiil& f, int t);
+
+// Builds tense t (1..12) of the verb; any other number leaves the table empty.
+void zamankur(int t, const hazirfiil& f, cekimtablo& cikti);
+
+// What the builders read of the verb, its texts viewed in `f`: for a builder
+// called on another model record (a variant) with this verb.
+fiilozellik ozellikler(const hazirfiil& f);
 
 }  // namespace engine

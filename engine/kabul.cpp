@@ -57,8 +57,7 @@ void yanina(kabultablo& k, const cekimtablo& t) {
 // subjonctif passé, which subpasse adds after it.
 void bilesik(int t, const tablo& kayit, char auxkodu, const hazirfiil& fiil, int uyum, cekimtablo& out) {
   constexpr int kKod[13] = {-1, -1, -1, -1, -1, 0, 2, 4, -1, -1, 6, -1, 8};
-  bilesikcekim(kKod[t], kayit, auxkodu, fiil.fiilturu, fiil.mastar, out, uyum);
-  if (t == 10 && fiil.fiilturu == kPronominal) donusluque(out);
+  bilesikcekim(kKod[t], kayit, auxkodu, fiil.fiilturu, fiil.mastar, out, ozellikler(fiil), uyum);
 }
 
 bool sonekli(std::string_view mastar, std::string_view sonek) { return mastar.ends_with(sonek); }
@@ -79,7 +78,7 @@ int kabulgenisligi(const kabultablo& k) {
 void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
   out = {};
   cekimtablo tab;
-  zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, tab);
+  zamankur(t, fiil, tab);
   for (std::size_t r = 0; r < kKisiSayisi; ++r) ekle(out[r], tab[r].data());
   if (fiil.model < 0 || kabulsatirsayisi(out) == 0) return;
 
@@ -92,7 +91,7 @@ void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
   for (std::size_t i = 0; i < kIkinciModeller.size(); ++i) {
     const ikincimodel& m = kIkinciModeller[i];
     if (m.model != fiil.model || sonekli(fiil.mastar, m.sonek) == m.haric) continue;
-    zamankur(t, ikincikayit(i), fiil.auxkodu, fiil.fiilturu, fiil.mastar, tab);
+    zamankur(t, ikincikayit(i), fiil.auxkodu, fiil.fiilturu, fiil.mastar, tab, ozellikler(fiil));
     yanina(out, tab);
   }
   for (const yazim& y : kYazimlar) {
@@ -112,21 +111,6 @@ void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
 // --- marking ------------------------------------------------------------------------
 
 namespace {
-
-// Small letters of the code page's capitals (Ç É Ä Å Ö Ü Ñ and A-Z).
-char kucuk(char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  switch (static_cast<unsigned char>(c)) {
-    case 0x80: return '\x87';
-    case 0x90: return '\x82';
-    case 0x8E: return '\x84';
-    case 0x8F: return '\x86';
-    case 0x99: return '\x94';
-    case 0x9A: return '\x81';
-    case 0xA5: return '\xA4';
-    default: return c;
-  }
-}
 
 std::string aksansizla(std::string_view s) {
   std::string r(s);
@@ -279,7 +263,7 @@ std::string duzelt(std::string_view yazilan) {
     }
   }
   while (!r.empty() && r.back() == ' ') r.pop_back();
-  if (!r.empty()) r[0] = kucuk(r[0]);
+  if (!r.empty()) r[0] = cp437::to_lower(r[0]);
   return r;
 }
 
@@ -370,7 +354,7 @@ Neden nedenbul(const hazirfiil& fiil, int t, const kabultablo& kabul, int satirn
   };
   if (const int d = duzenlimodel(fiil.mastar); d >= 0 && d != fiil.model) {
     cekimtablo tab;
-    zamankur(t, tablobul(d), fiil.auxkodu, fiil.fiilturu, fiil.mastar, tab);
+    zamankur(t, tablobul(d), fiil.auxkodu, fiil.fiilturu, fiil.mastar, tab, ozellikler(fiil));
     if (satirsayisi(tab) == kabulsatirsayisi(kabul) && tab[static_cast<std::size_t>(satirno)].data() == yazilan)
       return kokmetni();
   }

@@ -5,7 +5,9 @@
 //
 // Eight groups separated by ";" hold slots 0-4, 5-6, 7, 8, 9-10, 11, 12-14 and
 // 15-17. A slot is its cut (digits), its stem-end letters, "/" and its ending
-// group; the participle (group 4) has no ending group. "×k" repeats a slot k
+// group; the participle (group 4) has no ending group, but may have "/" and
+// the stem-end of its feminine where that is not the masculine + e: "5û/ue"
+// for dû, due, dus, dues. "×k" repeats a slot k
 // times; a lone "*" or "#" is a marker slot. The line is UTF-8; stem-ends are
 // converted to code page 437. Usable at compile time, so a malformed line
 // stops the build.
@@ -27,6 +29,7 @@ struct hamdilim {
   std::int16_t kesim = 0;
   char kokson[kKoksonBoyu] = {};
   std::int16_t ekgrup = 0;
+  char disil[kKoksonBoyu] = {};   // the participle's own feminine, if any
 };
 
 struct hamsatir {
@@ -62,6 +65,26 @@ constexpr bool carpimi(std::string_view s, std::size_t i) {
   return cp437::next_code_point(s, j) == static_cast<long>(kCarpi);
 }
 
+// Reads stem-end letters at i into `hedef`; an error text, or null.
+constexpr const char* harfleroku(std::string_view s, std::size_t& i, char (&hedef)[kKoksonBoyu]) {
+  int n = 0;
+  while (i < s.size() && !bosluk(s[i]) && s[i] != ';' && s[i] != '/' && !carpimi(s, i)) {
+    const std::size_t at = i;
+    const long c = cp437::next_code_point(s, i);
+    const int b = c < 0 ? -1 : cp437::from_unicode(static_cast<char32_t>(c));
+    if (b < 0 || rakam(static_cast<char>(b)) || b == '*' || b == '#') {
+      i = at;
+      return "bad letter in a stem-end";
+    }
+    if (n + 1 >= kKoksonBoyu) {
+      i = at;
+      return "stem-end too long";
+    }
+    hedef[n++] = static_cast<char>(b);
+  }
+  return nullptr;
+}
+
 }  // namespace detay
 
 constexpr hamsatir satircoz(std::string_view s) {
@@ -93,16 +116,7 @@ constexpr hamsatir satircoz(std::string_view s) {
         const int kesim = sayioku(s, i);
         if (kesim < 0 || kesim > 20) return hata("a slot must start with its cut", i);
         d.kesim = static_cast<std::int16_t>(kesim);
-        int n = 0;
-        while (i < s.size() && !bosluk(s[i]) && s[i] != ';' && s[i] != '/' && !carpimi(s, i)) {
-          const std::size_t at = i;
-          const long c = cp437::next_code_point(s, i);
-          const int b = c < 0 ? -1 : cp437::from_unicode(static_cast<char32_t>(c));
-          if (b < 0 || rakam(static_cast<char>(b)) || b == '*' || b == '#')
-            return hata("bad letter in a stem-end", at);
-          if (n + 1 >= kKoksonBoyu) return hata("stem-end too long", at);
-          d.kokson[n++] = static_cast<char>(b);
-        }
+        if (const char* h = harfleroku(s, i, d.kokson)) return hata(h, i);
         if (!katilim) {
           if (i >= s.size() || s[i] != '/') return hata("expected '/' and an ending group", i);
           ++i;
@@ -110,7 +124,10 @@ constexpr hamsatir satircoz(std::string_view s) {
           if (grupno < 0 || grupno > 22) return hata("ending group must be 0 to 22", i);
           d.ekgrup = static_cast<std::int16_t>(grupno);
         } else if (i < s.size() && s[i] == '/') {
-          return hata("the participle takes no ending group", i);
+          ++i;
+          if (i < s.size() && rakam(s[i])) return hata("the participle takes no ending group", i);
+          if (const char* h = harfleroku(s, i, d.disil)) return hata(h, i);
+          if (d.disil[0] == '\0') return hata("expected the feminine after '/'", i);
         }
       }
       int kez = 1;

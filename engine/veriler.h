@@ -24,9 +24,10 @@ struct kural {
   std::int16_t model;
   char kelime[15];
   std::int16_t uzunluk;
+  bool tamkelime = false;   // the verb must be the word itself, not end with it
 };
 
-inline constexpr int kKuralSayisi = 216;
+inline constexpr int kKuralSayisi = 214;
 
 namespace detay {
 constexpr kural kuralyap(int model, std::string_view kelime, int uzunluk) {
@@ -36,11 +37,18 @@ constexpr kural kuralyap(int model, std::string_view kelime, int uzunluk) {
   for (std::size_t i = 0; i < kelime.size(); ++i) k.kelime[i] = kelime[i];
   return k;
 }
+// A rule for one verb alone: "venter" is impersonal, contreventer is not.
+constexpr kural kelimekurali(int model, std::string_view kelime) {
+  kural k = kuralyap(model, kelime, static_cast<int>(kelime.size()));
+  k.tamkelime = true;
+  return k;
+}
 }  // namespace detay
 
 // First match wins, so a longer suffix stands before every shorter one it ends
 // with, and the general "dre", "er", "ir" come last.
 inline constexpr std::array<kural, kKuralSayisi + 1> kurallar = [] {
+  using detay::kelimekurali;
   using detay::kuralyap;
   return std::array<kural, kKuralSayisi + 1>{{
       kuralyap(123, "ravoir", 6),            //   1
@@ -84,181 +92,179 @@ inline constexpr std::array<kural, kKuralSayisi + 1> kurallar = [] {
       kuralyap(45, "valoir", 6),             //  39
       kuralyap(46, "vouloir", 7),            //  40
       kuralyap(47, "asseoir", 7),            //  41
-      kuralyap(49, "surseoir", 8),           //  42
-      kuralyap(121, "foutre", 6),            //  43
-      kuralyap(122, "fiche", 5),             //  44
-      kuralyap(128, "sourdre", 7),           //  45
-      kuralyap(129, "seoir", 5),             //  46
-      kuralyap(130, "chaloir", 7),           //  47
-      kuralyap(131, "amuïr"_cp, 5),          //  48
-      kuralyap(18, "épaissir"_cp, 6),        //  49
-      kuralyap(125, "issir", 5),             //  50
-      kuralyap(132, "rassir", 6),            //  51
-      kuralyap(124, "forclore", 8),          //  52
-      kuralyap(53, "battre", 5),             //  53
-      kuralyap(61, "plaire", 6),             //  54
-      kuralyap(109, "renaître"_cp, 8),       //  55
-      kuralyap(62, "connaître"_cp, 7),       //  56
-      kuralyap(63, "naître"_cp, 6),          //  57
-      kuralyap(14, "repaître"_cp, 8),        //  58
-      kuralyap(64, "paître"_cp, 6),          //  59
-      kuralyap(62, "paraître"_cp, 7),        //  60
-      kuralyap(123, "accroire", 8),          //  61
-      kuralyap(66, "croire", 6),             //  62
-      kuralyap(67, "boire", 5),              //  63
-      kuralyap(106, "enclore", 7),           //  64
-      kuralyap(68, "clore", 5),              //  65
-      kuralyap(71, "coudre", 6),             //  66
-      kuralyap(72, "moudre", 6),             //  67
-      kuralyap(126, "ensuivre", 8),          //  68
-      kuralyap(73, "suivre", 6),             //  69
-      kuralyap(74, "vivre", 5),              //  70
-      kuralyap(124, "occire", 6),            //  71
-      kuralyap(127, "frire", 5),             //  72
-      kuralyap(75, "lire", 4),               //  73
-      kuralyap(78, "inscrire", 6),           //  74
-      kuralyap(78, "écrire"_cp, 6),          //  75
-      kuralyap(77, "rire", 4),               //  76
-      kuralyap(79, "confire", 7),            //  77
-      kuralyap(99, "suffire", 7),            //  78
-      kuralyap(103, "occlure", 7),           //  79
-      kuralyap(104, "maudire", 7),           //  80
-      kuralyap(107, "accroître"_cp, 9),      //  81
-      kuralyap(107, "décroître"_cp, 9),      //  82
-      kuralyap(110, "prendre", 7),           //  83
-      kuralyap(102, "contredire", 10),       //  84
-      kuralyap(102, "interdire", 9),         //  85
-      kuralyap(102, "médire"_cp, 5),         //  86
-      kuralyap(76, "dire", 4),               //  87
-      kuralyap(17, "envoyer", 7),            //  88
-      kuralyap(48, "rapiécer"_cp, 6),        //  89
-      kuralyap(54, "mettre", 6),             //  90
-      kuralyap(113, "rompre", 6),            //  91
-      kuralyap(58, "vaincre", 7),            //  92
-      kuralyap(59, "traire", 5),             //  93
-      kuralyap(134, "forfaire", 8),          //  94
-      kuralyap(135, "stupéfaire"_cp, 10),    //  95
-      kuralyap(60, "faire", 5),              //  96
-      kuralyap(80, "cuire", 5),              //  97
-      kuralyap(114, "dépecer"_cp, 4),        //  98
-      kuralyap(81, "aécer"_cp, 4),           //  99
-      kuralyap(84, "aébrer"_cp, 5),          // 100
-      kuralyap(85, "aécher"_cp, 5),          // 101
-      kuralyap(86, "aécrer"_cp, 5),          // 102
-      kuralyap(87, "aégler"_cp, 5),          // 103
-      kuralyap(88, "aégner"_cp, 5),          // 104
-      kuralyap(89, "aégrer"_cp, 5),          // 105
-      kuralyap(90, "aéguer"_cp, 5),          // 106
-      kuralyap(91, "aémer"_cp, 4),           // 107
-      kuralyap(92, "aéner"_cp, 4),           // 108
-      kuralyap(93, "aéser"_cp, 4),           // 109
-      kuralyap(94, "aétrer"_cp, 5),          // 110
-      kuralyap(95, "aéquer"_cp, 5),          // 111
-      kuralyap(96, "aévrer"_cp, 5),          // 112
-      kuralyap(115, "aéler"_cp, 4),          // 113
-      kuralyap(97, "aéper"_cp, 4),           // 114
-      kuralyap(98, "galéjer"_cp, 4),         // 115
-      kuralyap(108, "circoncire", 6),        // 116
-      kuralyap(82, "aeper", 4),              // 117
-      kuralyap(83, "aevrer", 5),             // 118
-      kuralyap(10, "cacheter", 8),           // 119
-      kuralyap(10, "tacheter", 8),           // 120
-      kuralyap(116, "acheter", 7),           // 121
-      kuralyap(116, "corseter", 8),          // 122
-      kuralyap(116, "crocheter", 9),         // 123
-      kuralyap(116, "fureter", 7),           // 124
-      kuralyap(116, "haleter", 7),           // 125
-      kuralyap(5, "inventer", 7),            // 126
-      kuralyap(5, "éventer"_cp, 7),          // 127
-      kuralyap(117, "venter", 6),            // 128
-      kuralyap(5, "évaser"_cp, 6),           // 129
-      kuralyap(117, "vaser", 5),             // 130
-      kuralyap(5, "embrumer", 7),            // 131
-      kuralyap(117, "brumer", 6),            // 132
-      kuralyap(7, "enneiger", 7),            // 133
-      kuralyap(7, "déneiger"_cp, 8),         // 134
-      kuralyap(118, "neiger", 6),            // 135
-      kuralyap(117, "brouillasser", 12),     // 136
-      kuralyap(117, "bruiner", 7),           // 137
-      kuralyap(117, "brumasser", 9),         // 138
-      kuralyap(117, "crachiner", 9),         // 139
-      kuralyap(118, "déluger"_cp, 7),        // 140
-      kuralyap(117, "floconner", 9),         // 141
-      kuralyap(117, "frimasser", 9),         // 142
-      kuralyap(117, "grêler"_cp, 6),         // 143
-      kuralyap(117, "mouillasser", 11),      // 144
-      kuralyap(117, "pleuvasser", 10),       // 145
-      kuralyap(117, "pleuviner", 9),         // 146
-      kuralyap(117, "pleuvoter", 9),         // 147
-      kuralyap(117, "pluvioter", 9),         // 148
-      kuralyap(120, "liserer", 7),           // 149
-      kuralyap(2, "lever", 4),               // 150
-      kuralyap(3, "semer", 4),               // 151
-      kuralyap(4, "amener", 4),              // 152
-      kuralyap(8, "peser", 4),               // 153
-      kuralyap(9, "céder"_cp, 4),            // 154
-      kuralyap(10, "jeter", 4),              // 155
-      kuralyap(50, "déchoir"_cp, 4),         // 156
-      kuralyap(70, "dissoudre", 9),          // 157
-      kuralyap(70, "absoudre", 8),           // 158
-      kuralyap(69, "conclure", 4),           // 159
-      kuralyap(52, "espérer"_cp, 4),         // 160
-      kuralyap(56, "répéter"_cp, 4),         // 161
-      kuralyap(55, "joindre", 6),            // 162
-      kuralyap(57, "craindre", 6),           // 163
-      kuralyap(55, "peindre", 6),            // 164
-      kuralyap(65, "croître"_cp, 5),         // 165
-      kuralyap(37, "revoir", 6),             // 166
-      kuralyap(112, "prévoir"_cp, 7),        // 167
-      kuralyap(36, "recevoir", 5),           // 168
-      kuralyap(18, "appauvrir", 6),          // 169
-      kuralyap(26, "couvrir", 4),            // 170
-      kuralyap(23, "cquérir"_cp, 7),         // 171
-      kuralyap(23, "nquérir"_cp, 7),         // 172
-      kuralyap(23, "equérir"_cp, 7),         // 173
-      kuralyap(123, "quérir"_cp, 6),         // 174
-      kuralyap(125, "férir"_cp, 5),          // 175
-      kuralyap(18, "aérir"_cp, 4),           // 176
-      kuralyap(123, "avenir", 6),            // 177
-      kuralyap(22, "tenir", 4),              // 178
-      kuralyap(5, "capeyer", 4),             // 179
-      kuralyap(15, "payer", 3),              // 180
-      kuralyap(13, "aissiéger"_cp, 4),       // 181
-      kuralyap(12, "appeler", 6),            // 182
-      kuralyap(12, "épeler"_cp, 6),          // 183
-      kuralyap(12, "capeler", 6),            // 184
-      kuralyap(12, "interpeler", 7),         // 185
-      kuralyap(11, "peler", 5),              // 186
-      kuralyap(11, "harceler", 8),           // 187
-      kuralyap(12, "nceler", 6),             // 188
-      kuralyap(12, "rceler", 6),             // 189
-      kuralyap(12, "iceler", 6),             // 190
-      kuralyap(11, "celer", 5),              // 191
-      kuralyap(11, "geler", 5),              // 192
-      kuralyap(11, "ciseler", 7),            // 193
-      kuralyap(11, "marteler", 7),           // 194
-      kuralyap(11, "manteler", 8),           // 195
-      kuralyap(11, "modeler", 7),            // 196
-      kuralyap(12, "aeler", 4),              // 197
-      kuralyap(100, "résoudre"_cp, 6),       // 198
-      kuralyap(133, "bruire", 6),            // 199
-      kuralyap(101, "luire", 5),             // 200
-      kuralyap(101, "nuire", 5),             // 201
-      kuralyap(80, "conduire", 4),           // 202
-      kuralyap(18, "assortir", 8),           // 203
-      kuralyap(18, "répartir"_cp, 8),        // 204
-      kuralyap(18, "impartir", 8),           // 205
-      kuralyap(24, "mentir", 6),             // 206
-      kuralyap(24, "repentir", 6),           // 207
-      kuralyap(24, "partir", 6),             // 208
-      kuralyap(24, "sortir", 6),             // 209
-      kuralyap(24, "sentir", 6),             // 210
-      kuralyap(6, "placer", 3),              // 211
-      kuralyap(7, "manger", 3),              // 212
-      kuralyap(37, "voir", 4),               // 213
-      kuralyap(51, "rendre", 3),             // 214
-      kuralyap(5, "aimer", 2),               // 215
-      kuralyap(18, "finir", 2),              // 216
+      kuralyap(136, "assoir", 6),            //  42 assoir, rassoir: spelt as in schools since 1990
+      kuralyap(136, "sursoir", 7),           //  43
+      kuralyap(49, "surseoir", 8),           //  44
+      kuralyap(121, "foutre", 6),            //  45
+      kuralyap(122, "fiche", 5),             //  46
+      kuralyap(128, "sourdre", 7),           //  47
+      kuralyap(129, "seoir", 5),             //  48
+      kuralyap(130, "chaloir", 7),           //  49
+      kuralyap(131, "amuïr"_cp, 5),          //  50
+      kuralyap(18, "épaissir"_cp, 6),        //  51
+      kuralyap(125, "issir", 5),             //  52
+      kuralyap(132, "rassir", 6),            //  53
+      kuralyap(124, "forclore", 8),          //  54
+      kuralyap(53, "battre", 5),             //  55
+      kuralyap(61, "plaire", 6),             //  56
+      kuralyap(109, "renaître"_cp, 8),       //  57
+      kuralyap(62, "connaître"_cp, 7),       //  58
+      kuralyap(63, "naître"_cp, 6),          //  59
+      kuralyap(14, "repaître"_cp, 8),        //  60
+      kuralyap(64, "paître"_cp, 6),          //  61
+      kuralyap(62, "paraître"_cp, 7),        //  62
+      kuralyap(123, "accroire", 8),          //  63
+      kuralyap(66, "croire", 6),             //  64
+      kuralyap(67, "boire", 5),              //  65
+      kuralyap(106, "enclore", 7),           //  66
+      kuralyap(68, "clore", 5),              //  67
+      kuralyap(71, "coudre", 6),             //  68
+      kuralyap(72, "moudre", 6),             //  69
+      kuralyap(126, "ensuivre", 8),          //  70
+      kuralyap(73, "suivre", 6),             //  71
+      kuralyap(74, "vivre", 5),              //  72
+      kuralyap(124, "occire", 6),            //  73
+      kuralyap(127, "frire", 5),             //  74
+      kuralyap(75, "lire", 4),               //  75
+      kuralyap(78, "inscrire", 6),           //  76
+      kuralyap(78, "écrire"_cp, 6),          //  77
+      kuralyap(77, "rire", 4),               //  78
+      kuralyap(79, "confire", 7),            //  79
+      kuralyap(99, "suffire", 7),            //  80
+      kuralyap(103, "occlure", 7),           //  81
+      kuralyap(104, "maudire", 7),           //  82
+      kuralyap(107, "accroître"_cp, 9),      //  83
+      kuralyap(107, "décroître"_cp, 9),      //  84
+      kuralyap(110, "prendre", 7),           //  85
+      kuralyap(102, "contredire", 10),       //  86
+      kuralyap(102, "interdire", 9),         //  87
+      kuralyap(102, "médire"_cp, 5),         //  88
+      kuralyap(76, "dire", 4),               //  89
+      kuralyap(17, "envoyer", 7),            //  90
+      kuralyap(48, "rapiécer"_cp, 6),        //  91
+      kuralyap(54, "mettre", 6),             //  92
+      kuralyap(113, "rompre", 6),            //  93
+      kuralyap(58, "vaincre", 7),            //  94
+      kuralyap(59, "traire", 5),             //  95
+      kuralyap(134, "forfaire", 8),          //  96
+      kuralyap(135, "stupéfaire"_cp, 10),    //  97
+      kuralyap(60, "faire", 5),              //  98
+      kuralyap(80, "cuire", 5),              //  99
+      kuralyap(114, "dépecer"_cp, 4),        // 100
+      kuralyap(81, "aécer"_cp, 4),           // 101
+      kuralyap(84, "aébrer"_cp, 5),          // 102
+      kuralyap(85, "aécher"_cp, 5),          // 103
+      kuralyap(86, "aécrer"_cp, 5),          // 104
+      kuralyap(87, "aégler"_cp, 5),          // 105
+      kuralyap(88, "aégner"_cp, 5),          // 106
+      kuralyap(89, "aégrer"_cp, 5),          // 107
+      kuralyap(90, "aéguer"_cp, 5),          // 108
+      kuralyap(91, "aémer"_cp, 4),           // 109
+      kuralyap(92, "aéner"_cp, 4),           // 110
+      kuralyap(93, "aéser"_cp, 4),           // 111
+      kuralyap(94, "aétrer"_cp, 5),          // 112
+      kuralyap(95, "aéquer"_cp, 5),          // 113
+      kuralyap(96, "aévrer"_cp, 5),          // 114
+      kuralyap(115, "aéler"_cp, 4),          // 115
+      kuralyap(97, "aéper"_cp, 4),           // 116
+      kuralyap(98, "galéjer"_cp, 4),         // 117
+      kuralyap(108, "circoncire", 6),        // 118
+      kuralyap(82, "aeper", 4),              // 119
+      kuralyap(83, "aevrer", 5),             // 120
+      kuralyap(10, "cacheter", 8),           // 121
+      kuralyap(10, "tacheter", 8),           // 122
+      kuralyap(116, "acheter", 7),           // 123
+      kuralyap(116, "corseter", 8),          // 124
+      kuralyap(116, "crocheter", 9),         // 125
+      kuralyap(116, "fureter", 7),           // 126
+      kuralyap(116, "haleter", 7),           // 127
+      kelimekurali(117, "venter"),           // 128
+      kelimekurali(117, "vaser"),            // 129
+      kelimekurali(117, "brumer"),           // 130
+      kelimekurali(118, "neiger"),           // 131
+      kelimekurali(117, "brouillasser"),     // 132
+      kelimekurali(117, "bruiner"),          // 133
+      kelimekurali(117, "brumasser"),        // 134
+      kelimekurali(117, "crachiner"),        // 135
+      kelimekurali(118, "déluger"_cp),       // 136
+      kelimekurali(117, "floconner"),        // 137
+      kelimekurali(117, "frimasser"),        // 138
+      kelimekurali(117, "grêler"_cp),        // 139
+      kelimekurali(117, "mouillasser"),      // 140
+      kelimekurali(117, "pleuvasser"),       // 141
+      kelimekurali(117, "pleuviner"),        // 142
+      kelimekurali(117, "pleuvoter"),        // 143
+      kelimekurali(117, "pluvioter"),        // 144
+      kuralyap(120, "liserer", 7),           // 145
+      kuralyap(2, "lever", 4),               // 146
+      kuralyap(3, "semer", 4),               // 147
+      kuralyap(4, "amener", 4),              // 148
+      kuralyap(8, "peser", 4),               // 149
+      kuralyap(9, "céder"_cp, 4),            // 150
+      kuralyap(10, "jeter", 4),              // 151
+      kuralyap(50, "déchoir"_cp, 4),         // 152
+      kuralyap(70, "dissoudre", 9),          // 153
+      kuralyap(70, "absoudre", 8),           // 154
+      kuralyap(103, "inclure", 7),           // 155 inclus, incluse
+      kuralyap(103, "reclure", 7),           // 156 reclus, recluse
+      kuralyap(69, "conclure", 4),           // 157
+      kuralyap(52, "espérer"_cp, 4),         // 158
+      kuralyap(56, "répéter"_cp, 4),         // 159
+      kuralyap(55, "joindre", 6),            // 160
+      kuralyap(57, "craindre", 6),           // 161
+      kuralyap(55, "peindre", 6),            // 162
+      kuralyap(65, "croître"_cp, 5),         // 163
+      kuralyap(37, "revoir", 6),             // 164
+      kuralyap(112, "prévoir"_cp, 7),        // 165
+      kuralyap(36, "recevoir", 5),           // 166
+      kuralyap(18, "appauvrir", 6),          // 167
+      kuralyap(26, "couvrir", 4),            // 168
+      kuralyap(23, "cquérir"_cp, 7),         // 169
+      kuralyap(23, "nquérir"_cp, 7),         // 170
+      kuralyap(23, "equérir"_cp, 7),         // 171
+      kuralyap(123, "quérir"_cp, 6),         // 172
+      kuralyap(125, "férir"_cp, 5),          // 173
+      kuralyap(18, "aérir"_cp, 4),           // 174
+      kuralyap(123, "avenir", 6),            // 175
+      kuralyap(22, "tenir", 4),              // 176
+      kuralyap(5, "capeyer", 4),             // 177
+      kuralyap(15, "payer", 3),              // 178
+      kuralyap(13, "aissiéger"_cp, 4),       // 179
+      kuralyap(12, "appeler", 6),            // 180
+      kuralyap(12, "épeler"_cp, 6),          // 181
+      kuralyap(12, "capeler", 6),            // 182
+      kuralyap(12, "interpeler", 7),         // 183
+      kuralyap(11, "peler", 5),              // 184
+      kuralyap(11, "harceler", 8),           // 185
+      kuralyap(12, "nceler", 6),             // 186
+      kuralyap(12, "rceler", 6),             // 187
+      kuralyap(12, "iceler", 6),             // 188
+      kuralyap(11, "celer", 5),              // 189
+      kuralyap(11, "geler", 5),              // 190
+      kuralyap(11, "ciseler", 7),            // 191
+      kuralyap(11, "marteler", 7),           // 192
+      kuralyap(11, "manteler", 8),           // 193
+      kuralyap(11, "modeler", 7),            // 194
+      kuralyap(12, "aeler", 4),              // 195
+      kuralyap(100, "résoudre"_cp, 6),       // 196
+      kuralyap(133, "bruire", 6),            // 197
+      kuralyap(101, "luire", 5),             // 198
+      kuralyap(101, "nuire", 5),             // 199
+      kuralyap(80, "conduire", 4),           // 200
+      kuralyap(18, "assortir", 8),           // 201
+      kuralyap(18, "répartir"_cp, 8),        // 202
+      kuralyap(18, "impartir", 8),           // 203
+      kuralyap(24, "mentir", 6),             // 204
+      kuralyap(24, "repentir", 6),           // 205
+      kuralyap(24, "partir", 6),             // 206
+      kuralyap(24, "sortir", 6),             // 207
+      kuralyap(24, "sentir", 6),             // 208
+      kuralyap(6, "placer", 3),              // 209
+      kuralyap(7, "manger", 3),              // 210
+      kuralyap(37, "voir", 4),               // 211
+      kuralyap(51, "rendre", 3),             // 212
+      kuralyap(5, "aimer", 2),               // 213
+      kuralyap(18, "finir", 2),              // 214
       kuralyap(-1, "***", -1),
   }};
 }();
@@ -273,19 +279,76 @@ constexpr std::string_view kuraleki(const kural& k) {
 
 // --- être list -----------------------------------------------------------------
 
-inline constexpr std::array<std::string_view, 32> etreler = {
+inline constexpr std::array<std::string_view, 34> etreler = {
     "advenir", "aller", "apparaître"_cp, "arriver", "décéder"_cp, "descendre", "devenir",
-    "échoir"_cp, "éclore"_cp, "entrer", "intervenir", "monter", "mourir", "naître"_cp, "partir",
-    "parvenir", "passer", "provenir", "redescendre", "redevenir", "remonter", "rentrer",
+    "échoir"_cp, "éclore"_cp, "entrer", "intervenir", "issir", "monter", "mourir", "naître"_cp,
+    "obvenir", "partir", "parvenir", "passer", "provenir", "redescendre", "redevenir", "remonter", "rentrer",
     "repartir", "ressortir", "rester", "retomber", "retourner", "revenir", "sortir", "survenir",
     "tomber", "venir",
 };
+
+// --- pronominal uses ------------------------------------------------------------
+
+// Pronominal verbs that are more than "se" + the verb's forms, keyed by what
+// follows "se " or "s'" ("plaire", "en vouloir", "rendre compte"; a word after
+// the verb follows every form).
+enum donusluisaret : std::uint8_t {
+  kUyumsuz = 1,        // the reflexive pronoun is no direct object: elles se sont plu
+  kKisisizDonuslu = 2, // impersonal: il s'agit, il se peut
+  kBilesiksiz = 4,     // no compound tenses: se mourir
+  kKarsilikli = 8,     // reciprocal, plural persons only (and every verb in entre-)
+};
+
+struct donuslukayit {
+  std::string_view yazilan;
+  std::uint8_t isaret;
+};
+
+inline constexpr std::array<donuslukayit, 37> donusluler = {{
+    {"agir", kKisisizDonuslu},
+    {"appartenir", kUyumsuz},
+    {"complaire", kUyumsuz},
+    {"convenir", kUyumsuz},
+    {"demander", kUyumsuz},
+    {"déplaire"_cp, kUyumsuz},
+    {"dire", kUyumsuz},
+    {"écrire"_cp, kUyumsuz},
+    {"entraider", kKarsilikli},
+    {"entrechoquer", kKarsilikli},
+    {"entredéchirer"_cp, kKarsilikli},
+    {"entretuer", kKarsilikli},
+    {"en faire", kUyumsuz},
+    {"en vouloir", kUyumsuz},
+    {"entre-nuire", kUyumsuz},
+    {"jurer", kUyumsuz},
+    {"mentir", kUyumsuz},
+    {"mourir", kBilesiksiz},
+    {"nuire", kUyumsuz},
+    {"obéir"_cp, kUyumsuz},
+    {"pardonner", kUyumsuz},
+    {"parler", kUyumsuz},
+    {"permettre", kUyumsuz},
+    {"plaire", kUyumsuz},
+    {"pouvoir", kKisisizDonuslu},
+    {"procurer", kUyumsuz},
+    {"rappeler", kUyumsuz},
+    {"promettre", kUyumsuz},
+    {"rendre compte", kUyumsuz},
+    {"répondre"_cp, kUyumsuz},
+    {"ressembler", kUyumsuz},
+    {"rire", kUyumsuz},
+    {"sourire", kUyumsuz},
+    {"succéder"_cp, kUyumsuz},
+    {"suffire", kUyumsuz},
+    {"survivre", kUyumsuz},
+    {"téléphoner"_cp, kUyumsuz},
+}};
 
 // --- h aspiré -------------------------------------------------------------------
 
 // Verbs whose initial h blocks elision: je hais, je me hâte, se hisser. Every
 // other verb in h elides (j'habite, je m'habille).
-inline constexpr std::array<std::string_view, 53> haspireler = {
+inline constexpr std::array<std::string_view, 56> haspireler = {
     "habler", "hâbler"_cp, "hacher", "hachurer", "haler", "hâler"_cp, "haleter", "hancher",
     "handicaper", "hannetonner", "hanter", "happer", "haranguer", "harasser", "harceler",
     "harder", "harnacher", "harper", "harponner", "hasarder", "hâter"_cp, "haubaner", "hausser",
@@ -293,6 +356,7 @@ inline constexpr std::array<std::string_view, 53> haspireler = {
     "hérissonner"_cp, "heurter", "hiérarchiser"_cp, "hisser", "hocher", "hongrer", "hongroyer",
     "honnir", "hoqueter", "hotter", "houblonner", "houer", "houillifier", "houpper", "hourder",
     "houspiller", "housser", "houssiner", "hucher", "huer", "hululer", "hurler", "héler"_cp,
+    "hourdir", "humer", "hutter",
 };
 
 // --- endings -------------------------------------------------------------------

@@ -17,20 +17,20 @@ const char* zamanbasligi(int t) { return gecerli(t) ? kBasliklar[t - 1] : ""; }
 bool yardimcili(int t) { return t == 5 || t == 6 || t == 7 || t == 10 || t == 12; }
 
 void zamankur(int t, const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar,
-              cekimtablo& cikti) {
+              cekimtablo& cikti, const fiilozellik& o) {
   switch (t) {
-    case 1: present(kayit, fiilturu, mastar, cikti); break;
-    case 2: imparfait(kayit, fiilturu, mastar, cikti); break;
-    case 3: imperatif(kayit, fiilturu, mastar, cikti); break;
-    case 4: fsimple(kayit, fiilturu, mastar, cikti); break;
-    case 5: pcompose(kayit, auxkodu, fiilturu, mastar, cikti); break;
-    case 6: pparfait(kayit, auxkodu, fiilturu, mastar, cikti); break;
-    case 7: fanterieur(kayit, auxkodu, fiilturu, mastar, cikti); break;
-    case 8: psimple(kayit, fiilturu, mastar, cikti); break;
-    case 9: subpresent(kayit, fiilturu, mastar, cikti); break;
-    case 10: subpasse(kayit, auxkodu, fiilturu, mastar, cikti); break;
-    case 11: conpresent(kayit, fiilturu, mastar, cikti); break;
-    case 12: conpasse(kayit, auxkodu, fiilturu, mastar, cikti); break;
+    case 1: present(kayit, fiilturu, mastar, cikti, o); break;
+    case 2: imparfait(kayit, fiilturu, mastar, cikti, o); break;
+    case 3: imperatif(kayit, fiilturu, mastar, cikti, o); break;
+    case 4: fsimple(kayit, fiilturu, mastar, cikti, o); break;
+    case 5: pcompose(kayit, auxkodu, fiilturu, mastar, cikti, o); break;
+    case 6: pparfait(kayit, auxkodu, fiilturu, mastar, cikti, o); break;
+    case 7: fanterieur(kayit, auxkodu, fiilturu, mastar, cikti, o); break;
+    case 8: psimple(kayit, fiilturu, mastar, cikti, o); break;
+    case 9: subpresent(kayit, fiilturu, mastar, cikti, o); break;
+    case 10: subpasse(kayit, auxkodu, fiilturu, mastar, cikti, o); break;
+    case 11: conpresent(kayit, fiilturu, mastar, cikti, o); break;
+    case 12: conpasse(kayit, auxkodu, fiilturu, mastar, cikti, o); break;
     default: bosalt(cikti); break;
   }
 }

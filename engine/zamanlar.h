@@ -21,7 +21,7 @@ bool yardimcili(int t);
 // Runs the builder of tense t (1..12) into `cikti`; any other number leaves
 // the table empty. The auxiliary code is read by the compound tenses only.
 void zamankur(int t, const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar,
-              cekimtablo& cikti);
+              cekimtablo& cikti, const fiilozellik& o = kSade);
 
 // The conjugation screen shows the simple tenses first, then the compound ones.
 inline constexpr std::array<int, kZamanSayisi> kEkranSirasi = {1, 2, 3, 4, 11, 8, 9, 5, 6, 7, 10, 12};

@@ -15,11 +15,11 @@ void conjugaison() {
   if (!fiilal(fiil)) return;
   engine::cekimtablo tablo;
   for (int t : engine::kEkranSirasi) {
-    if (!zamangerekli(t, fiil.fiilturu)) continue;
+    if (!zamangerekli(t, fiil)) continue;
     const zaman& z = zamanlar(t);
     toolkit::zamanyaz(z.baslik);
     turkce(z.turkce);
-    engine::zamankur(t, fiil.kayit, fiil.auxkodu, fiil.fiilturu, fiil.mastar, tablo);
+    engine::zamankur(t, fiil, tablo);
     if (cekimyaz(fiil.baslik, tablo, 5, 6) == toolkit::kIptal) return;
   }
 }

@@ -64,7 +64,7 @@ void exercices() {
   engine::hazirfiil fiil;
   if (!fiilal(fiil)) return;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    if (!zamangerekli(t, fiil.fiilturu)) continue;
+    if (!zamangerekli(t, fiil)) continue;
     const Alistirma a = alistir(fiil, t);
     if (a == Alistirma::Iptal) return;
     karne.kaydet(fiil.baslik, t, a == Alistirma::IlkteDogru);

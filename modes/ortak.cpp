@@ -42,8 +42,8 @@ const zaman& zamanlar(int t) {
   return liste.at(static_cast<std::size_t>(t - 1));
 }
 
-bool zamangerekli(int t, char fiilturu) {
-  return toolkit::zamansecili(t) && !(t == 3 && fiilturu == engine::kImpersonal);
+bool zamangerekli(int t, const engine::hazirfiil& fiil) {
+  return toolkit::zamansecili(t) && engine::zamanvar(fiil, t);
 }
 
 void turkce(std::string_view gloss) {
@@ -127,9 +127,7 @@ std::string oneri(std::string_view mastar) {
 
 bool fiilal(engine::hazirfiil& fiil) {
   char tampon[21];
-  int tur = toolkit::verbeal(tampon, 27, 5);
-  if (tur == -1) return false;
-  fiil = engine::fiilhazirla(tampon, static_cast<char>(tur));
+  if (toolkit::verbeal(tampon, 27, 5, fiil) == -1) return false;
   // A word without a model, or typed without its accents, may be a verb of
   // the dictionary whose accents the learner could not type: offer it.
   const bool aksanli = std::any_of(fiil.mastar.begin(), fiil.mastar.end(),
@@ -148,9 +146,12 @@ bool fiilal(engine::hazirfiil& fiil) {
       for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');
       if (tus == platform::key::kEsc) return false;
       if (tus == platform::key::kEnter) {
-        std::string metin = o;
-        if (tur != toolkit::kDonuslu) tur = engine::fiilturubul(metin);
-        fiil = engine::fiilhazirla(metin, static_cast<char>(tur));
+        // The suggestion keeps the pronoun and the particle typed.
+        std::string yazilan;
+        if (fiil.fiilturu == engine::kPronominal) yazilan = "se ";
+        if (!fiil.parcacik.empty()) yazilan += fiil.parcacik + " ";
+        fiil = engine::fiilhazirla(yazilan + o);
+        const std::string metin = fiil.baslik.substr(0, 20);
         gotoxy(27, 5);
         cputs(metin);
         for (std::size_t k = metin.size(); k < 20; ++k) platform::putch(' ');

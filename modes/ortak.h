@@ -21,7 +21,7 @@ const zaman& zamanlar(int t);
 
 // Whether tense t is asked for this verb: selected in the menus, and not the
 // imperative of an impersonal verb.
-bool zamangerekli(int t, char fiilturu);
+bool zamangerekli(int t, const engine::hazirfiil& fiil);
 
 // The gloss line on row 3: the gloss centred in red on light grey.
 void turkce(std::string_view gloss);

@@ -73,12 +73,10 @@ void revision() {
   std::size_t ilkte = 0;
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const record::satir& r = liste[i];
-    std::string mastar = r.fiil;
-    const char tur = engine::fiilturubul(mastar);
-    const engine::hazirfiil fiil = engine::fiilhazirla(mastar, tur);
+    const engine::hazirfiil fiil = engine::fiilhazirla(r.fiil);
     // A pair the engine no longer asks (a verb without model, the
     // imperative of an impersonal verb) is passed over.
-    if (fiil.model < 0 || (r.zaman == 3 && fiil.fiilturu == engine::kImpersonal)) continue;
+    if (fiil.model < 0 || !engine::zamanvar(fiil, r.zaman)) continue;
     platform::clrscr();
     baslik(liste.size() - i, vade);
     const Alistirma a = alistir(fiil, r.zaman);

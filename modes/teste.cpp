@@ -134,10 +134,10 @@ int verbesec(char* verb) {
   char kayit[dictionary::kKayitBoyu] = {};
   if (dictionary::oku(indis, kayit) != 0) return -1;
   // A damaged record may lack its terminator: at most 19 bytes are taken.
-  std::string metin(kayit, strnlen(kayit, dictionary::kKayitBoyu - 1));
-  char tur = engine::fiilturubul(metin);
-  std::memcpy(verb, metin.c_str(), metin.size() + 1);
-  return tur;
+  const std::size_t boy = strnlen(kayit, dictionary::kKayitBoyu - 1);
+  std::memcpy(verb, kayit, boy);
+  verb[boy] = '\0';
+  return engine::fiilhazirla(verb).fiilturu;
 }
 
 void puanyaz(long score) {
@@ -190,15 +190,14 @@ void teste() {
   std::vector<testhatasi> hatalar;
   for (long k = 0; k < v; ++k) {
     char kayit[dictionary::kKayitBoyu];
-    const int tur = verbesec(kayit);
-    if (tur == -1) return;
-    const engine::hazirfiil fiil = engine::fiilhazirla(kayit, static_cast<char>(tur));
+    if (verbesec(kayit) == -1) return;
+    const engine::hazirfiil fiil = engine::fiilhazirla(kayit);
     if (fiil.model == -1) {
       fransizdegil();
       return;
     }
     for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-      if (!zamangerekli(t, fiil.fiilturu)) continue;
+      if (!zamangerekli(t, fiil)) continue;
       toolkit::zamanyaz(zamanlar(t).baslik);
       verbeyaz(fiil.baslik);
       puanyaz(puan);

@@ -14,8 +14,8 @@ inline constexpr std::array<int, 13> zamanpuan = {0, 10, 6, 10, 5, 7, 8, 8, 10, 
 // Rows a tense counts, whatever the engine built: 3 for the imperative, else 8.
 constexpr int zamansatiri(int t) { return t == 3 ? 3 : 8; }
 
-// Draws a verb from the dictionary into `verb` (20 bytes) and returns its
-// kind ('p', 'i' or 'n'), the reflexive pronoun removed; -1 when the
+// Draws a verb from the dictionary into `verb` (20 bytes), as its record
+// holds it ("se laver"), and returns its kind ('p', 'i' or 'n'); -1 when the
 // dictionary could not be read (already told on screen).
 int verbesec(char* verb);
 // The running score, centred on row 3 in yellow on brown.

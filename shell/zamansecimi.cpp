@@ -60,7 +60,8 @@ const sayfa sayfalar[12] = {
     {"PASSE COMPOSE", icerik::bilesik, 0, 0, {0, 0, 0}},
     {"PLUS-QUE-PARFAIT", icerik::bilesik, 0, 0, {0, 0, 0}},
     {"FUTUR ANTERIEUR", icerik::bilesik, 0, 0, {0, 0, 0}},
-    {"PASSE SIMPLE", icerik::ekler, 5, 9, {19, 20, 0}},
+    // The third group takes -is (prendre: je pris) or -us (vouloir: je voulus).
+    {"PASSE SIMPLE", icerik::ekler, 5, 9, {9, 13, 0}},
     {"SUBJONCTIF PRESENT", icerik::ekler, 4, 8, {4, 0, 0}},
     {"SUBJONCTIF PASSE", icerik::bilesik, 0, 0, {0, 0, 0}},
     {"CONDITIONNEL PRESENT", icerik::ekler, 2, 2, {2, 0, 0}},

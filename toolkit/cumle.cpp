@@ -155,15 +155,20 @@ int cumleal(int palette, char* buffer, int x, int y, int length) {
   }
 }
 
-int verbeal(char* buffer, int x, int y) {
+int verbeal(char* buffer, int x, int y, engine::hazirfiil& fiil) {
   gotoxy(x + 1, y - 2);
   cputs("Écrivez Le Verbe"_cp);
   cerceve(x - 1, y - 1, x + 20, y + 1);
   if (cumleal(1, buffer, x, y, 20) == -1) return -1;
-  std::string metin(buffer);
-  const char tur = engine::fiilturubul(metin);
-  std::memcpy(buffer, metin.c_str(), metin.size() + 1);
-  return tur;
+  fiil = engine::fiilhazirla(buffer);
+  // The infinitive alone is at most as long as the text typed.
+  std::memcpy(buffer, fiil.mastar.c_str(), fiil.mastar.size() + 1);
+  return fiil.fiilturu;
+}
+
+int verbeal(char* buffer, int x, int y) {
+  engine::hazirfiil fiil;
+  return verbeal(buffer, x, y, fiil);
 }
 
 }  // namespace toolkit

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/fiil.h"
+
 namespace toolkit {
 
 // The palette: ten letters separated by blanks; letter k is at index 2k.
@@ -62,8 +64,10 @@ inline constexpr int kKisisiz = 'i';
 inline constexpr int kOlagan = 'n';
 
 // Asks for a verb in a 20-cell field at (x, y) with its prompt and frame.
-// `buffer` holds 21 bytes; on success it holds the infinitive without a
-// leading "se " or "s'", and the result is the verb's kind.
+// `buffer` holds 21 bytes; on success it holds the infinitive in lower case
+// without a leading "se ", "s'" or "s'en ", `fiil` the verb prepared by the
+// engine, and the result is the verb's kind.
+int verbeal(char* buffer, int x, int y, engine::hazirfiil& fiil);
 int verbeal(char* buffer, int x, int y);
 
 }  // namespace toolkit

@@ -149,8 +149,7 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
   yer += arg;
   yer += "\": ";
   if (!coz(arg, metin, yer)) return sonuc::hatali;
-  const char tur = engine::fiilturubul(metin);
-  const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
+  const engine::hazirfiil f = engine::fiilhazirla(metin);
   out.yaz437(f.baslik);
   out.yaz('\n');
   if (f.model < 0) {
@@ -160,8 +159,8 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
   }
   engine::cekimtablo tablo;
   for (const int t : engine::kEkranSirasi) {
-    if (t == 3 && f.fiilturu == engine::kImpersonal) continue;
-    engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    if (!engine::zamanvar(f, t)) continue;
+    engine::zamankur(t, f, tablo);
     out.yaz('\n');
     out.yaz(engine::zamanbasligi(t));
     out.yaz('\n');
@@ -182,8 +181,7 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
 sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, cikis& out) {
   std::string metin;
   if (!coz(satir, metin, "line " + std::to_string(satirno) + ": ")) return sonuc::hatali;
-  const char tur = engine::fiilturubul(metin);
-  const engine::hazirfiil f = engine::fiilhazirla(std::move(metin), tur);
+  const engine::hazirfiil f = engine::fiilhazirla(metin);
   if (f.model < 0) {
     out.yaz(satir);
     out.yaz("\t-\n");
@@ -192,7 +190,7 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, ciki
   engine::cekimtablo tablo;
   engine::kabultablo kabul;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+    engine::zamankur(t, f, tablo);
     if (degiskenler) engine::kabulkur(t, f, kabul);
     const int n = engine::satirsayisi(tablo);
     for (int r = 0; r < n; ++r) {

@@ -50,7 +50,11 @@ TEST(BasitZamanlar, ElisionBeforeEveryVowelNeverBeforeYOrAConsonant) {
   });
   for (const char* fiil : {"âger", "àter", "éter", "èrer", "êter", "îler", "ïler", "ûter", "iler", "oser", "habiter"})
     EXPECT_EQ(cekim(fiil, IMP).at(0).substr(0, 2), "j'") << fiil;
-  for (const char* fiil : {"ner", "çer", "Aimer", "Éler"}) EXPECT_EQ(cekim(fiil, IMP).at(0).substr(0, 3), "je ") << fiil;
+  for (const char* fiil : {"ner", "çer"}) EXPECT_EQ(cekim(fiil, IMP).at(0).substr(0, 3), "je ") << fiil;
+  // The builders never elide before a capital; verb entry folds it first.
+  cekimtablo t;
+  imparfait(tablobul(5), kNormal, cp("Éler"), t);
+  EXPECT_EQ(satirlar(t).at(0).substr(0, 3), "je ");
 }
 
 TEST(BasitZamanlar, HAspireBlocksElisionHMuetElides) {
@@ -67,8 +71,8 @@ TEST(BasitZamanlar, HAspireBlocksElisionHMuetElides) {
       {"se hâter", PC, {"je me suis hâté", "tu t'es hâté", "il s'est hâté", "elle s'est hâtée", "nous nous sommes hâtés",
                         "vous vous êtes hâtés", "ils se sont hâtés", "elles se sont hâtées"}},
   });
-  for (const char* fiil : {"heurter", "hausser", "haïr", "haleter"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 3), "je ") << fiil;
-  for (const char* fiil : {"habiter", "hésiter", "honorer", "humer"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 2), "j'") << fiil;
+  for (const char* fiil : {"heurter", "hausser", "haïr", "haleter", "humer", "hourdir"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 3), "je ") << fiil;
+  for (const char* fiil : {"habiter", "hésiter", "honorer", "humilier", "hameçonner", "hériter"}) EXPECT_EQ(cekim(fiil, FUT).at(0).substr(0, 2), "j'") << fiil;
   for (const std::string_view v : haspireler) {
     EXPECT_EQ(v.substr(0, 1), "h");
     EXPECT_GE(numbul(v), 0) << cp437::to_utf8(v);
@@ -135,17 +139,33 @@ TEST(Impersonal, OnlyTheIlRowRemains) {
   });
 }
 
-TEST(Impersonal, PronominalUseOfAnImpersonalModelShowsNoMarkedRow) {
-  // Slots marked "#" are gaps, like "*": no "se pleuvoir" row may carry the mark.
+TEST(Impersonal, PronominalImpersonalVerbsHaveTheirThirdPersonsOnly) {
   denetle({
-      {"se pleuvoir", PRE, {"il se pleut", "elle se pleut"}},
-      {"se pleuvoir", IMP, {"je me pleuvais", "tu te pleuvais", "il se pleuvait", "elle se pleuvait", "ils se pleuvaient",
-                            "elles se pleuvaient"}},
-      {"se pleuvoir", PS, {"je me plus", "tu te plus", "il se plut", "elle se plut"}},
-      {"se pleuvoir", SUBJ, {"que je me pleuve", "que tu te pleuves", "qu'il se pleuve", "qu'elle se pleuve",
-                             "qu'ils se pleuvent", "qu'elles se pleuvent"}},
+      {"s'agir", PRE, {"il s'agit"}},
+      {"s'agir", IMP, {"il s'agissait"}},
+      {"s'agir", IMPER, {}},
+      {"s'agir", FUT, {"il s'agira"}},
+      {"s'agir", PC, {"il s'est agi"}},
+      {"s'agir", PQP, {"il s'était agi"}},
+      {"s'agir", PS, {"il s'agit"}},
+      {"s'agir", SUBJ, {"qu'il s'agisse"}},
+      {"s'agir", SUBJP, {"qu'il se soit agi"}},
+      {"s'agir", CONDP, {"il se serait agi"}},
+      {"se pouvoir", PRE, {"il se peut"}},
+      {"se pouvoir", SUBJ, {"qu'il se puisse"}},
+      {"se pouvoir", PC, {"il s'est pu"}},
+      {"se pouvoir", IMPER, {}},
+      {"s'ensuivre", PRE, {"il s'ensuit", "ils s'ensuivent"}},
+      {"s'ensuivre", IMP, {"il s'ensuivait", "ils s'ensuivaient"}},
+      {"s'ensuivre", PS, {"il s'ensuivit", "ils s'ensuivirent"}},
+      {"s'ensuivre", SUBJ, {"qu'il s'ensuive", "qu'ils s'ensuivent"}},
+      {"s'ensuivre", PC, {"il s'est ensuivi", "ils se sont ensuivis"}},
+      {"s'ensuivre", IMPER, {}},
+      // An impersonal model stays impersonal with the pronoun.
+      {"s'en falloir", PRE, {"il s'en faut"}},
+      {"s'en falloir", PC, {"il s'en est fallu"}},
+      {"se pleuvoir", IMP, {"il se pleuvait"}},
       {"se pleuvoir", IMPER, {}},
-      {"se falloir", PRE, {"il se faut", "elle se faut"}},
   });
 }
 

@@ -10,9 +10,7 @@ namespace engine::test {
 namespace {
 
 hazirfiil hazirla(std::string_view yazilan) {
-  std::string metin = cp(yazilan);
-  const char tur = fiilturubul(metin);
-  return fiilhazirla(metin, tur);
+  return fiilhazirla(cp(yazilan));
 }
 
 // Marks one typed row (UTF-8) of tense t: row r of a table whose other rows

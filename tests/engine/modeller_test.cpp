@@ -26,27 +26,19 @@ std::string bul(const cekimtablo& t, std::string_view bas) {
 }
 
 std::string anaformlar(std::string_view fiil) {
-  std::string m = cp(fiil);
-  const char tur = fiilturubul(m);
-  const hazirfiil f = fiilhazirla(m, tur);
+  const hazirfiil f = fiilhazirla(cp(fiil));
   cekimtablo t;
   std::string s;
   auto ekle = [&s](const std::string& form) { s += (s.empty() ? "" : "|") + form; };
-  present(f.kayit, tur, f.mastar, t);
+  zamankur(1, f, t);
   ekle(bul(t, "j"));
   ekle(bul(t, "nous "));
   ekle(bul(t, "ils "));
-  imparfait(f.kayit, tur, f.mastar, t);
-  ekle(bul(t, ""));
-  fsimple(f.kayit, tur, f.mastar, t);
-  ekle(bul(t, ""));
-  pcompose(f.kayit, f.auxkodu, tur, f.mastar, t);
-  ekle(bul(t, ""));
-  subpresent(f.kayit, tur, f.mastar, t);
-  ekle(bul(t, ""));
-  imperatif(f.kayit, tur, f.mastar, t);
-  ekle(bul(t, ""));
-  psimple(f.kayit, tur, f.mastar, t);
+  for (const int z : {2, 4, 5, 9, 3}) {
+    zamankur(z, f, t);
+    ekle(bul(t, ""));
+  }
+  zamankur(8, f, t);
   ekle(bul(t, "il "));
   return s;
 }
@@ -178,16 +170,17 @@ const std::vector<ornek> kOrnekler = {
     {"ravoir", 123, "-|-|-|-|-|-|-|-|-"},
     {"occire", 124, "-|-|-|-|-|j'ai occis|-|-|-"},
     {"férir", 125, "-|-|-|-|-|j'ai féru|-|-|-"},
-    {"ensuivre", 126, "-|-|-|il ensuivait|il ensuivra|il a ensuivi|qu'il ensuive|-|il ensuivit"},
+    {"ensuivre", 126, "-|-|ils ensuivent|il ensuivait|il ensuivra|il a ensuivi|qu'il ensuive|-|il ensuivit"},
     {"frire", 127, "je fris|-|-|-|je frirai|j'ai frit|-|fris|-"},
-    {"sourdre", 128, "-|-|-|il sourdait|il sourdra|-|qu'il sourde|-|-"},
-    {"seoir", 129, "-|-|-|il seyait|il siéra|-|qu'il siée|-|-"},
+    {"sourdre", 128, "-|-|ils sourdent|il sourdait|il sourdra|-|qu'il sourde|-|-"},
+    {"seoir", 129, "-|-|ils siéent|il seyait|il siéra|-|qu'il siée|-|-"},
     {"chaloir", 130, "-|-|-|il chalait|il chaudra|il a chalu|qu'il chaille|-|il chalut"},
     {"amuïr", 131, "j'amuïs|nous amuïssons|ils amuïssent|j'amuïssais|j'amuïrai|j'ai amuï|que j'amuïsse|amuïs|il amuït"},
     {"rassir", 132, "-|-|-|-|-|j'ai rassis|-|-|-"},
     {"bruire", 133, "je bruis|-|ils bruissent|je bruissais|je bruirai|j'ai bruit|que je bruisse|-|-"},
     {"forfaire", 134, "je forfais|-|-|-|-|j'ai forfait|-|-|-"},
     {"stupéfaire", 135, "-|-|-|-|-|j'ai stupéfait|-|-|-"},
+    {"assoir", 136, "j'assois|nous assoyons|ils assoient|j'assoyais|j'assoirai|j'ai assis|que j'assoie|assois|il assit"},
 };
 
 TEST(Modeller, EachModelOnAVerbOfItsOwn) {

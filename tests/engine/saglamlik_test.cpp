@@ -39,7 +39,8 @@ TEST(Saglamlik, TwentyLetterInfinitivesFitEveryModel) {
   for (int k = 0; k < kKuralSayisi; ++k) {
     const kural& r = kurallar[static_cast<std::size_t>(k)];
     const std::string_view ek = kuraleki(r);
-    const std::string mastar = std::string(20 - ek.size(), 'z') + std::string(ek);
+    const std::string mastar =
+        r.tamkelime ? std::string(ek) : std::string(20 - ek.size(), 'z') + std::string(ek);
     ASSERT_EQ(numbul(mastar), r.model) << k;
     EXPECT_LT(hepsinikur(tablobul(r.model), mastar), kSatirBoyu - 1) << cp437::to_utf8(mastar);
   }
@@ -47,7 +48,7 @@ TEST(Saglamlik, TwentyLetterInfinitivesFitEveryModel) {
 
 TEST(Saglamlik, LongestFormsAreWhole) {
   const std::string mastar = std::string(14, 'z') + "mettre";   // 20 letters, model 54
-  const hazirfiil f = fiilhazirla(mastar, 'p');
+  const hazirfiil f = fiilhazirla("se " + mastar);
   cekimtablo t;
   subpasse(f.kayit, f.auxkodu, f.fiilturu, f.mastar, t);
   EXPECT_EQ(satirlar(t).at(7), "qu'elles se soient " + std::string(14, 'z') + "mises");
@@ -77,8 +78,7 @@ TEST(Saglamlik, ArbitraryBytesThroughEveryBuilder) {
     ASSERT_GE(model, -1);
     ASSERT_LT(model, kModelSayisi);
     (void)auxilbul(s);
-    std::string kopya = s;
-    (void)fiilturubul(kopya);
+    (void)fiilhazirla(s);
     hepsinikur(tablobul(model >= 0 ? model : modelsec(rng)), s);
     if (model < 0) hepsinikur(tablobul(model), s);
   }

@@ -29,17 +29,27 @@ TEST(Numbul, FirstMatchingRuleDecides) {
       {"inventer", 5},     {"venter", 117},   {"neiger", 118},    {"enneiger", 7},
       {"apparaître", 62},  {"rompre", 113},   {"interdire", 102}, {"employer", 15},
       {"grasseyer", 5},    {"renvoyer", 17},  {"asservir", 18},   {"prévaloir", 119},
+      // The weather verbs are whole words: the verbs that end like them are ordinary.
+      {"contreventer", 5}, {"adventer", 5},   {"envaser", 5},     {"transvaser", 5},
+      {"extravaser", 5},   {"vaser", 117},    {"embrumer", 5},    {"déneiger", 7},
+      {"grêler", 117},     {"engrêler", 5},
+      // The spellings taught since 1990, and the participles in -us.
+      {"assoir", 136},     {"rassoir", 136},  {"sursoir", 136},   {"surseoir", 49},
+      {"inclure", 103},    {"reclure", 103},  {"exclure", 69},
   };
   for (const auto& [mastar, model] : durumlar) EXPECT_EQ(numbul(cp(mastar)), model) << mastar;
 }
 
 TEST(Numbul, NoRuleIsHiddenByAnEarlierOne) {
   // A rule whose suffix ends with an earlier rule's suffix could never match.
+  // A whole-word rule hides only its own word.
   for (int j = 0; j < kKuralSayisi; ++j)
-    for (int i = 0; i < j; ++i)
-      EXPECT_FALSE(kuraleki(kurallar[static_cast<std::size_t>(j)])
-                       .ends_with(kuraleki(kurallar[static_cast<std::size_t>(i)])))
+    for (int i = 0; i < j; ++i) {
+      const std::string_view once = kuraleki(kurallar[static_cast<std::size_t>(i)]);
+      const std::string_view sonra = kuraleki(kurallar[static_cast<std::size_t>(j)]);
+      EXPECT_FALSE(kurallar[static_cast<std::size_t>(i)].tamkelime ? sonra == once : sonra.ends_with(once))
           << "rule " << j + 1 << " is shadowed by rule " << i + 1;
+    }
   EXPECT_EQ(kurallar[kKuralSayisi].model, -1);
   EXPECT_STREQ(kurallar[kKuralSayisi].kelime, "***");
 }
@@ -50,7 +60,8 @@ TEST(Numbul, SameAsAScanOfTheWholeTable) {
   auto tarama = [](std::string_view m) {
     for (int i = 0; i < kKuralSayisi; ++i) {
       const std::string_view ek = kuraleki(kurallar[static_cast<std::size_t>(i)]);
-      if (m.size() >= ek.size() && m.ends_with(ek)) return static_cast<int>(kurallar[static_cast<std::size_t>(i)].model);
+      const bool tutar = kurallar[static_cast<std::size_t>(i)].tamkelime ? m == ek : m.ends_with(ek);
+      if (tutar) return static_cast<int>(kurallar[static_cast<std::size_t>(i)].model);
     }
     return -1;
   };
@@ -72,51 +83,75 @@ TEST(Auxilbul, WholeWordsOfTheEtreList) {
   for (const auto& [mastar, aux] : durumlar) EXPECT_EQ(auxilbul(cp(mastar)), aux) << mastar;
 }
 
-TEST(Fiilturubul, PrefixFirstThenImpersonalMark) {
+TEST(Fiilhazirla, FoldsCaseTakesOffThePronounAndClassifies) {
   struct durum {
     const char* yazilan;
     char tur;
-    const char* kalan;
-  };
-  const std::vector<durum> durumlar = {
-      {"se laver", 'p', "laver"},   {"s'asseoir", 'p', "asseoir"}, {"se pleuvoir", 'p', "pleuvoir"},
-      {"se ", 'p', ""},             {"s'", 'p', ""},               {"pleuvoir", 'i', "pleuvoir"},
-      {"falloir", 'i', "falloir"},  {"aimer", 'n', "aimer"},       {"xyz", 'n', "xyz"},
-      {"selaver", 'n', "selaver"},  {"Se laver", 'n', "Se laver"}, {"se", 'n', "se"},
-      {"s", 'n', "s"},              {"", 'n', ""},
-  };
-  for (const auto& d : durumlar) {
-    std::string metin = cp(d.yazilan);
-    EXPECT_EQ(fiilturubul(metin), d.tur) << d.yazilan;
-    EXPECT_EQ(metin, cp(d.kalan)) << d.yazilan;
-  }
-}
-
-TEST(Fiilhazirla, TitleModelAndAuxiliary) {
-  struct durum {
     const char* mastar;
-    char tur;
     const char* baslik;
     int model;
     char aux;
   };
   const std::vector<durum> durumlar = {
-      {"laver", 'p', "se laver", 5, 'e'},      {"aimer", 'p', "s'aimer", 5, 'e'},
-      {"habiller", 'p', "s'habiller", 5, 'e'}, {"ôter", 'p', "s'ôter", 5, 'e'},
-      {"aller", 'n', "aller", 21, 'e'},        {"pleuvoir", 'i', "pleuvoir", 43, 'a'},
-      {"xyz", 'n', "xyz", -1, 'a'},            {"", 'p', "se ", -1, 'e'},
-      {"hâter", 'p', "se hâter", 5, 'e'},      {"hisser", 'p', "se hisser", 5, 'e'},
+      {"se laver", 'p', "laver", "se laver", 5, 'e'},
+      {"s'aimer", 'p', "aimer", "s'aimer", 5, 'e'},
+      {"s'habiller", 'p', "habiller", "s'habiller", 5, 'e'},
+      {"se hâter", 'p', "hâter", "se hâter", 5, 'e'},
+      {"se hisser", 'p', "hisser", "se hisser", 5, 'e'},
+      {"s'ôter", 'p', "ôter", "s'ôter", 5, 'e'},
+      {"s'asseoir", 'p', "asseoir", "s'asseoir", 47, 'e'},
+      {"aller", 'n', "aller", "aller", 21, 'e'},
+      {"pleuvoir", 'i', "pleuvoir", "pleuvoir", 43, 'a'},
+      {"falloir", 'i', "falloir", "falloir", 44, 'a'},
+      {"se pleuvoir", 'p', "pleuvoir", "se pleuvoir", 43, 'e'},
+      // Capitals are folded; the title shows the folded word.
+      {"Aimer", 'n', "aimer", "aimer", 5, 'a'},
+      {"ALLER", 'n', "aller", "aller", 21, 'e'},
+      {"Se Lever", 'p', "lever", "se lever", 2, 'e'},
+      {"ÉCRIRE", 'n', "écrire", "écrire", 78, 'a'},
+      {"  parler  ", 'n', "parler", "parler", 5, 'a'},
+      // s'en and s'y: the particle stands in the title, not in the infinitive.
+      {"s'en aller", 'p', "aller", "s'en aller", 21, 'e'},
+      {"S'en Aller", 'p', "aller", "s'en aller", 21, 'e'},
+      {"s'y prendre", 'p', "prendre", "s'y prendre", 110, 'e'},
+      {"se rendre compte", 'p', "rendre", "se rendre compte", 51, 'e'},
+      {"s'enfuir", 'p', "enfuir", "s'enfuir", 34, 'e'},
+      // No single word of letters: no verb.
+      {"asseoir, assoir", 'n', "asseoir, assoir", "asseoir, assoir", -1, 'a'},
+      {"se laver les", 'p', "laver les", "se laver les", -1, 'a'},
+      {"aimer2", 'n', "aimer2", "aimer2", -1, 'a'},
+      {"-er", 'n', "-er", "-er", -1, 'a'},
+      {"xyz", 'n', "xyz", "xyz", -1, 'a'},
+      {"selaver", 'n', "selaver", "selaver", 5, 'a'},
+      {"se ", 'n', "se", "se", -1, 'a'},
+      {"s'", 'p', "", "se ", -1, 'a'},
+      {"", 'n', "", "", -1, 'a'},
   };
   for (const auto& d : durumlar) {
-    const hazirfiil f = fiilhazirla(cp(d.mastar), d.tur);
-    EXPECT_EQ(f.baslik, cp(d.baslik)) << d.mastar;
-    EXPECT_EQ(f.model, d.model) << d.mastar;
-    EXPECT_EQ(f.auxkodu, d.aux) << d.mastar;
-    EXPECT_EQ(f.mastar, cp(d.mastar));
+    const hazirfiil f = fiilhazirla(cp(d.yazilan));
+    EXPECT_EQ(f.fiilturu, d.tur) << d.yazilan;
+    EXPECT_EQ(f.mastar, cp(d.mastar)) << d.yazilan;
+    EXPECT_EQ(f.baslik, cp(d.baslik)) << d.yazilan;
+    EXPECT_EQ(f.model, d.model) << d.yazilan;
+    EXPECT_EQ(f.auxkodu, d.aux) << d.yazilan;
     if (f.model >= 0) {
       EXPECT_EQ(f.kayit[8].kokson, tablobul(f.model)[8].kokson);
     }
   }
+}
+
+TEST(Fiilhazirla, OnlyAVerbOfEveryPersonHasAnImperative) {
+  for (const char* v : {"aimer", "se laver", "s'en aller", "s'entre-nuire"}) EXPECT_TRUE(zamanvar(fiilhazirla(v), 3)) << v;
+  for (const char* v : {"pleuvoir", "falloir", "s'agir", "se pouvoir", "s'ensuivre", "seoir"})
+    EXPECT_FALSE(zamanvar(fiilhazirla(v), 3)) << v;
+  for (int t : {1, 2, 4, 5, 12}) EXPECT_TRUE(zamanvar(fiilhazirla("pleuvoir"), t));
+  for (int t : {5, 6, 7, 10, 12}) {
+    EXPECT_FALSE(zamanvar(fiilhazirla("se mourir"), t));
+    EXPECT_FALSE(zamanvar(fiilhazirla(cp("gésir")), t));
+    EXPECT_TRUE(zamanvar(fiilhazirla("mourir"), t));
+  }
+  EXPECT_FALSE(zamanvar(fiilhazirla("aimer"), 0));
+  EXPECT_FALSE(zamanvar(fiilhazirla("aimer"), 13));
 }
 
 TEST(Tablobul, CopiesTheRecordAndGuardsItsRange) {

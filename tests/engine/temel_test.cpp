@@ -1,7 +1,9 @@
-// Every form of every shipped fundamental verb (dictionary/fiiller.txt) in
-// the twelve tenses, against the reviewed table temel_fiiller.tsv (made by
-// scripts/fiiller-tablosu). A change to the engine's data that alters any of
-// these forms shows here, and so does a verb added to the list without a
+// Every form of every shipped fundamental verb (dictionary/fiiller.txt) and of
+// their pronominal forms (temel_donuslu.txt) in the twelve tenses, against the
+// reviewed table temel_fiiller.tsv; and the same for more pronominal verbs
+// (donusluler.txt, donusluler.tsv). Both tables are made by
+// scripts/fiiller-tablosu. A change to the engine's data that alters any of
+// these forms shows here, and so does a verb added to a list without a
 // reviewed table.
 #include <fstream>
 #include <map>
@@ -31,29 +33,43 @@ std::string birlestir(const std::vector<std::string>& formlar) {
   return s;
 }
 
-TEST(TemelFiiller, EveryFormOfEveryShippedVerbAsReviewed) {
+// Every verb of the lists against a reviewed table made by scripts/fiiller-tablosu.
+void tabloyladenetle(const char* tabloyolu, const std::vector<const char*>& listeler) {
   // verb -> tense -> forms
   std::map<std::string, std::map<int, std::string>> tablo;
-  for (const std::string& satir : satiroku(TEMEL_TABLO)) {
+  for (const std::string& satir : satiroku(tabloyolu)) {
     std::istringstream in(satir);
     std::string fiil, zaman, formlar;
     ASSERT_TRUE(std::getline(in, fiil, '\t') && std::getline(in, zaman, '\t') && std::getline(in, formlar))
         << satir;
     tablo[fiil][std::stoi(zaman)] = formlar;
   }
-  const std::vector<std::string> fiiller = satiroku(FIILLER);
-  ASSERT_GT(fiiller.size(), 300u);
-  EXPECT_EQ(std::set<std::string>(fiiller.begin(), fiiller.end()).size(), tablo.size())
-      << "the table and the shipped list hold different verbs: run scripts/fiiller-tablosu";
-  for (const std::string& fiil : fiiller) {
-    ASSERT_TRUE(tablo.contains(fiil)) << fiil << " is missing from the table";
-    const auto& zamanlar = tablo[fiil];
-    for (int t = 1; t <= 12; ++t) {
-      const auto it = zamanlar.find(t);
-      EXPECT_EQ(birlestir(cekim(fiil, t)), it == zamanlar.end() ? "" : it->second)
-          << fiil << ", tense " << t;
+  std::set<std::string> hepsi;
+  for (const char* liste : listeler) {
+    for (const std::string& fiil : satiroku(liste)) {
+      hepsi.insert(fiil);
+      ASSERT_TRUE(tablo.contains(fiil)) << fiil << " is missing from the table";
+      const auto& zamanlar = tablo[fiil];
+      for (int t = 1; t <= 12; ++t) {
+        const auto it = zamanlar.find(t);
+        EXPECT_EQ(birlestir(cekim(fiil, t)), it == zamanlar.end() ? "" : it->second)
+            << fiil << ", tense " << t;
+      }
     }
   }
+  EXPECT_EQ(hepsi.size(), tablo.size()) << "the table and its lists hold different verbs: run scripts/fiiller-tablosu";
+}
+
+TEST(TemelFiiller, EveryFormOfEveryShippedVerbAsReviewed) {
+  ASSERT_GT(satiroku(FIILLER).size(), 300u);
+  tabloyladenetle(TEMEL_TABLO, {FIILLER, TEMEL_DONUSLU});
+}
+
+// Pronominal verbs whose participle stays invariable, the s'en and s'y verbs,
+// the impersonal pronominal verbs and the pronominal uses of the last
+// participles mended.
+TEST(TemelFiiller, EveryFormOfThePronominalVerbsAsReviewed) {
+  tabloyladenetle(DONUSLU_TABLO, {DONUSLU_LISTE});
 }
 
 }  // namespace

@@ -36,11 +36,9 @@ inline std::vector<std::string> satirlar(const cekimtablo& t) {
 
 // Tense t of a verb typed as in verb entry ("se laver", "pleuvoir").
 inline std::vector<std::string> cekim(std::string_view yazilan, int t) {
-  std::string metin = cp(yazilan);
-  const char tur = fiilturubul(metin);
-  const hazirfiil f = fiilhazirla(metin, tur);
+  const hazirfiil f = fiilhazirla(cp(yazilan));
   cekimtablo tablo;
-  zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, tablo);
+  zamankur(t, f, tablo);
   return satirlar(tablo);
 }
 

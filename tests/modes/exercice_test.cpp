@@ -253,9 +253,7 @@ TEST_F(Exercices, TheWidestTableStaysReadableOnTheCorrectionPage) {
   // Subjonctif passé of a pronominal verb: rows of up to 33 letters, every
   // one wrong at its last letter.
   ses = 0;
-  std::string mastar = cp437::from_utf8("se ressouvenir").text;
-  const char tur = engine::fiilturubul(mastar);
-  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
+  const engine::hazirfiil f = engine::fiilhazirla(cp437::from_utf8("se ressouvenir").text);
   engine::kabultablo k;
   engine::kabulkur(10, f, k);
   ASSERT_EQ(engine::kabulgenisligi(k), 33);

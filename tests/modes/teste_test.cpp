@@ -307,7 +307,7 @@ TEST_F(Teste, DrawsReadPronominalEntriesAndCoverTheFile) {
     int tur;
     const char* fiil;
   };
-  for (const Durum d : {Durum{"s'asseoir", 'p', "asseoir"}, Durum{"se laver", 'p', "laver"},
+  for (const Durum d : {Durum{"s'asseoir", 'p', "s'asseoir"}, Durum{"se laver", 'p', "se laver"},
                         Durum{"pleuvoir", 'i', "pleuvoir"}, Durum{"parler", 'n', "parler"}}) {
     sozluk({d.girdi});
     char fiil[20] = "xxxxxxxxxxxxxxxxxxx";

@@ -226,6 +226,17 @@ TEST_F(Kabuk, ReferenceScreensOfPresentImperativeAndCompoundTenses) {
   EXPECT_EQ(metin(compose, 4, 28, 30), "   ");  // no endings
 }
 
+TEST_F(Kabuk, ThePasseSimpleReferenceScreenShowsTheThirdGroupsIsAndUs) {
+  console.press({key::kEnter, key::kAlt2, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter});
+  calistir();
+  const auto& sayfa = bekleme(7);
+  EXPECT_EQ(sutun(sayfa, 3, "PASSE SIMPLE"), 32);
+  EXPECT_EQ(metin(sayfa, 4, 28, 33), "ai    ");
+  EXPECT_EQ(metin(sayfa, 18, 28, 40), "is        us ");
+  EXPECT_EQ(metin(sayfa, 21, 28, 41), "îmes      ûmes");
+  EXPECT_EQ(metin(sayfa, 23, 28, 43), "irent     urent ");
+}
+
 TEST_F(Kabuk, TheImparfaitReferenceScreenIsTitledRight) {
   console.press({key::kEnter, key::kAlt1, key::kDown, key::kDown, key::kEnter, key::kEnter});
   calistir();

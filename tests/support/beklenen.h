@@ -11,11 +11,8 @@ namespace testsupport {
 
 // `fiil` as typed (a pronominal "se " or "s'" is taken off); t is 1..12.
 inline engine::cekimtablo beklenen(const std::string& fiil, int t) {
-  std::string mastar = fiil;
-  const char tur = engine::fiilturubul(mastar);
-  const engine::hazirfiil f = engine::fiilhazirla(mastar, tur);
   engine::cekimtablo c;
-  engine::zamankur(t, f.kayit, f.auxkodu, f.fiilturu, f.mastar, c);
+  engine::zamankur(t, engine::fiilhazirla(fiil), c);
   return c;
 }
 

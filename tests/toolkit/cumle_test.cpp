@@ -142,7 +142,8 @@ TEST_F(Cumle, VerbEntryRemovesThePronominalPrefixAndClassifies) {
   };
   const Durum durumlar[] = {
       {"se laver", "laver", kDonuslu},   {"s'asseoir", "asseoir", kDonuslu},
-      {"Se laver", "Se laver", kOlagan}, {"pleuvoir", "pleuvoir", kKisisiz},
+      {"Se Laver", "laver", kDonuslu},   {"pleuvoir", "pleuvoir", kKisisiz},
+      {"S'en aller", "aller", kDonuslu}, {"ALLER", "aller", kOlagan},
       {"parler", "parler", kOlagan},     {"se", "se", kOlagan},
       {"xyz", "xyz", kOlagan},
   };

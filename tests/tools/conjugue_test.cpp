@@ -106,6 +106,17 @@ TEST(Conjugue, PronominalTitlesAndAccentsInUtf8) {
   EXPECT_NE(c.cikti.find("\nIMPERATIF\n    lave-toi\n    lavons-nous\n    lavez-vous\n"), std::string::npos);
 }
 
+TEST(Conjugue, CapitalsAreFoldedAndSEnSYVerbsTaken) {
+  const calisma c = calistir({"Aimer", "ÉCRIRE", "Se Lever", "S'en Aller", "s'y prendre", "s'agir"});
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(satirlar(c.cikti).at(0), "aimer");
+  for (const char* parca : {"\nécrire\n", "    j'écris\n", "\nse lever\n", "    je me lève\n",
+                            "\ns'en aller\n", "    je m'en vais\n", "\nIMPERATIF\n    va-t'en\n    allons-nous-en\n",
+                            "    elle s'en est allée\n", "\ns'y prendre\n", "    il s'y est pris\n",
+                            "\ns'agir\n\nPRESENT\n    il s'agit\n\nIMPARFAIT\n    il s'agissait\n\nFUTUR SIMPLE\n"})
+    EXPECT_NE(c.cikti.find(parca), std::string::npos) << parca;
+}
+
 TEST(Conjugue, EmptyTenseShowsItsTitleAndAMarker) {
   const calisma c = calistir({"gésir"});
   EXPECT_EQ(c.durum, 0);
