@@ -4,10 +4,16 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cp437 {
 
@@ -106,10 +112,88 @@ inline void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// The UTF-8 bytes of every byte's glyph, worked out by the compiler. Every
+// glyph lies in the Basic Multilingual Plane: at most 3 bytes.
+inline constexpr std::size_t kMaxUtf8 = 3;
+struct Utf8Glyph {
+  char bytes[kMaxUtf8]{};
+  std::uint8_t length = 0;
+};
+inline constexpr std::array<Utf8Glyph, 256> kUtf8 = [] {
+  std::array<Utf8Glyph, 256> t{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    const char32_t c = kGlyphs[b];
+    Utf8Glyph& g = t[b];
+    if (c < 0x80) {
+      g.bytes[0] = static_cast<char>(c);
+      g.length = 1;
+    } else if (c < 0x800) {
+      g.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+      g.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+      g.length = 2;
+    } else {
+      g.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+      g.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      g.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+      g.length = 3;
+    }
+  }
+  return t;
+}();
+
+// Bytes the writers below may write past the end of what they convert.
+inline constexpr std::size_t kUtf8Slack = 16;
+
+inline char* write_glyph(char* out, char c) {
+  const Utf8Glyph& g = kUtf8[static_cast<std::uint8_t>(c)];
+  std::memcpy(out, g.bytes, kMaxUtf8);
+  return out + g.length;
+}
+
+// Writes the UTF-8 form of `text` at `out`, which has room for
+// kMaxUtf8 * text.size() + kUtf8Slack bytes, and returns the end of it.
+inline char* write_utf8(char* out, std::string_view text) {
+  for (const char c : text) out = write_glyph(out, c);
+  return out;
+}
+
+// The same for a zero-terminated text whose terminator is followed by at
+// least kZeroPadding - 1 more bytes that may be read (a row of a table that
+// is not the last, or one copied into a padded buffer). Printable ASCII,
+// nearly all of a French form, goes sixteen bytes at a time where the
+// processor can; every other byte takes the table.
+inline constexpr std::size_t kZeroPadding = 16;
+inline char* write_utf8_z(char* out, const char* s) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(0x20);
+  const __m128i house = _mm_set1_epi8(0x7F);
+  for (;;) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    // Compared as signed bytes, 0x80 and above are "below a blank" too; so
+    // is the terminator.
+    const auto special = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, blank), _mm_cmpeq_epi8(v, house))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    if (special == 0) {
+      out += 16;
+      s += 16;
+      continue;
+    }
+    const auto k = static_cast<std::size_t>(std::countr_zero(special));
+    out += k;
+    s += k;
+    if (*s == '\0') return out;
+    out = write_glyph(out, *s++);
+  }
+#else
+  for (; *s != '\0'; ++s) out = write_glyph(out, *s);
+  return out;
+#endif
+}
+
 inline std::string to_utf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  for (char ch : text) append_utf8(out, to_unicode(static_cast<std::uint8_t>(ch)));
+  std::string out(text.size() * kMaxUtf8 + kUtf8Slack, '\0');
+  out.resize(static_cast<std::size_t>(write_utf8(out.data(), text) - out.data()));
   return out;
 }
 

@@ -5,6 +5,7 @@
 //
 // Verbs are read and forms written in UTF-8; the engine works in code page 437.
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -12,15 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/cp437.h"
 #include "engine/engine.h"
 #include "engine/fiil.h"
-#include "engine/kabul.h"
 #include "engine/zamanlar.h"
+#include "tools/cikis.h"
 
 namespace {
 
 using namespace cp437::literals;
+using conjugue::cikis;
+using conjugue::tsvformlari;
 
 // Same limit as the tutor's verb entry field.
 constexpr std::size_t kAlanBoyu = 20;
@@ -28,6 +33,7 @@ constexpr std::size_t kAlanBoyu = 20;
 constexpr std::string_view kKullanim =
     "usage: conjugue VERB...\n"
     "       conjugue --tsv [--variants] < verbs.txt\n"
+    "       conjugue --help | --version\n"
     "\n"
     "Conjugates French verbs in the twelve tenses of the tutor.\n"
     "A verb may carry its reflexive pronoun: \"se laver\", \"s'asseoir\".\n"
@@ -39,101 +45,33 @@ constexpr std::string_view kKullanim =
     "  --variants  with --tsv: after each form, <TAB> and every other form French\n"
     "            accepts for that row (je paye beside je paie, vous êtes allée)\n"
     "  --help    show this text\n"
+    "  --version show the version\n"
     "\n"
     "Exit status: 0 when every verb was conjugated, 1 when a word had no model\n"
-    "or a line was rejected, 2 on a usage error.\n";
-
-// UTF-8 text of every code page 437 byte, built once.
-struct utf8tablosu {
-  std::array<char, 256 * 4> bayt{};
-  std::array<std::uint8_t, 256> boy{};
-  utf8tablosu() {
-    for (int b = 0; b < 256; ++b) {
-      std::string s;
-      cp437::append_utf8(s, cp437::to_unicode(static_cast<std::uint8_t>(b)));
-      const auto ub = static_cast<std::size_t>(b);
-      std::memcpy(&bayt[ub * 4], s.data(), s.size());
-      boy[ub] = static_cast<std::uint8_t>(s.size());
-    }
-  }
-};
-
-// Buffered standard output: one write per 64 KiB, never a flush per line.
-class cikis {
- public:
-  cikis() : tampon_(kBoyut) {}
-  cikis(const cikis&) = delete;
-  cikis& operator=(const cikis&) = delete;
-  ~cikis() { bosalt(); }
-
-  void yaz(std::string_view s) {
-    yer(s.size());
-    std::memcpy(tampon_.data() + n_, s.data(), s.size());
-    n_ += s.size();
-  }
-  void yaz(char c) {
-    yer(1);
-    tampon_[n_++] = c;
-  }
-  void yazsayi(int x) {   // 0..99
-    if (x >= 10) yaz(static_cast<char>('0' + x / 10));
-    yaz(static_cast<char>('0' + x % 10));
-  }
-  // Code page 437 text as UTF-8: plain ASCII goes as it is.
-  void yaz437(std::string_view metin) {
-    static const utf8tablosu tablo;
-    yer(metin.size() * 3);
-    char* p = tampon_.data() + n_;
-    for (char ch : metin) {
-      const auto b = static_cast<unsigned char>(ch);
-      if (b >= 0x20 && b < 0x7F) {
-        *p++ = ch;
-      } else {
-        std::memcpy(p, &tablo.bayt[b * 4u], 4);
-        p += tablo.boy[b];
-      }
-    }
-    n_ = static_cast<std::size_t>(p - tampon_.data());
-  }
-  void bosalt() {
-    if (n_ > 0) std::fwrite(tampon_.data(), 1, n_, stdout);
-    n_ = 0;
-  }
-
- private:
-  static constexpr std::size_t kEsik = 1 << 16;
-  static constexpr std::size_t kBoyut = 2 * kEsik;
-
-  // Makes room for k more bytes (4 spare for the UTF-8 copies).
-  void yer(std::size_t k) {
-    if (n_ + k + 4 > kEsik) bosalt();
-    if (k + 4 > tampon_.size()) tampon_.resize(k + 4);
-  }
-
-  std::vector<char> tampon_;
-  std::size_t n_ = 0;
-};
+    "or a line was rejected, 2 on a usage error. See conjugue(1).\n";
 
 enum class sonuc { tamam, modelsiz, hatali };
 
-// Converts a typed verb to code page 437, or explains on stderr why not.
-bool coz(std::string_view girdi, std::string& metin, const std::string& yer) {
-  const cp437::Decoded d = cp437::from_utf8(girdi);
+// Converts a typed verb to code page 437, or explains on stderr why not;
+// `yer` names the verb's place in the message, and is asked only then.
+template <class Yer>
+bool coz(std::string_view girdi, std::string& metin, const Yer& yer) {
+  cp437::Decoded d = cp437::from_utf8(girdi);
   if (d.status == cp437::DecodeStatus::bad_utf8) {
-    std::cerr << "conjugue: " << yer << "invalid UTF-8 at byte " << d.offset + 1 << '\n';
+    std::cerr << "conjugue: " << yer() << "invalid UTF-8 at byte " << d.offset + 1 << '\n';
     return false;
   }
   if (d.status == cp437::DecodeStatus::not_in_code_page) {
-    std::cerr << "conjugue: " << yer << "character at byte " << d.offset + 1
+    std::cerr << "conjugue: " << yer() << "character at byte " << d.offset + 1
               << " cannot be typed in the tutor (not in code page 437)\n";
     return false;
   }
   if (d.text.size() > kAlanBoyu) {
-    std::cerr << "conjugue: " << yer << "longer than the tutor's " << kAlanBoyu
+    std::cerr << "conjugue: " << yer() << "longer than the tutor's " << kAlanBoyu
               << "-character verb field\n";
     return false;
   }
-  metin = d.text;
+  metin = std::move(d.text);
   return true;
 }
 
@@ -145,9 +83,12 @@ std::string_view satirmetni(const std::array<char, engine::kSatirBoyu>& s) {
 
 sonuc ekranayaz(std::string_view arg, cikis& out) {
   std::string metin;
-  std::string yer = "\"";
-  yer += arg;
-  yer += "\": ";
+  const auto yer = [arg] {
+    std::string y = "\"";
+    y += arg;
+    y += "\": ";
+    return y;
+  };
   if (!coz(arg, metin, yer)) return sonuc::hatali;
   const engine::hazirfiil f = engine::fiilhazirla(metin);
   out.yaz437(f.baslik);
@@ -180,50 +121,59 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
 
 sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, cikis& out) {
   std::string metin;
-  if (!coz(satir, metin, "line " + std::to_string(satirno) + ": ")) return sonuc::hatali;
+  if (!coz(satir, metin, [satirno] { return "line " + std::to_string(satirno) + ": "; }))
+    return sonuc::hatali;
   const engine::hazirfiil f = engine::fiilhazirla(metin);
   if (f.model < 0) {
     out.yaz(satir);
     out.yaz("\t-\n");
     return sonuc::modelsiz;
   }
-  engine::cekimtablo tablo;
-  engine::kabultablo kabul;
-  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
-    engine::zamankur(t, f, tablo);
-    if (degiskenler) engine::kabulkur(t, f, kabul);
-    const int n = engine::satirsayisi(tablo);
-    for (int r = 0; r < n; ++r) {
-      out.yaz(satir);
-      out.yaz('\t');
-      out.yazsayi(t);
-      out.yaz('\t');
-      out.yaz(static_cast<char>('0' + r));
-      out.yaz('\t');
-      out.yaz437(satirmetni(tablo[static_cast<std::size_t>(r)]));
-      for (int k = 1; degiskenler && k < kabul[static_cast<std::size_t>(r)].sayi; ++k) {
-        out.yaz('\t');
-        out.yaz437(kabul[static_cast<std::size_t>(r)][k]);
-      }
-      out.yaz('\n');
-    }
-  }
+  tsvformlari(satir, f, degiskenler, out);
   return sonuc::tamam;
 }
 
+// Standard input is read in large blocks, like the output is written; each
+// whole line is conjugated as soon as it is in, the last one also without
+// its newline.
 int tsv(bool degiskenler) {
-  std::ios::sync_with_stdio(false);
   cikis out;
-  std::string satir;
+  std::vector<char> girdi(std::size_t{1} << 16);
+  std::size_t dolu = 0;
   std::size_t satirno = 0;
   bool hata = false;
-  while (std::getline(std::cin, satir)) {
-    ++satirno;
-    if (!satir.empty() && satir.back() == '\r') satir.pop_back();
-    if (satir.empty()) continue;
-    if (tsvyaz(satir, satirno, degiskenler, out) != sonuc::tamam) hata = true;
+  for (bool son = false; !son;) {
+    if (dolu == girdi.size()) girdi.resize(2 * girdi.size());  // a line longer than the block
+    const ssize_t k = ::read(STDIN_FILENO, girdi.data() + dolu, girdi.size() - dolu);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) {
+      std::fprintf(stderr, "conjugue: cannot read the input: %s\n", std::strerror(errno));
+      hata = true;
+    }
+    if (k <= 0) son = true;
+    else dolu += static_cast<std::size_t>(k);
+
+    std::size_t bas = 0;
+    while (bas < dolu) {
+      const char* p = girdi.data() + bas;
+      const auto* nl = static_cast<const char*>(std::memchr(p, '\n', dolu - bas));
+      if (nl == nullptr && !son) break;
+      std::string_view satir(p, nl != nullptr ? static_cast<std::size_t>(nl - p) : dolu - bas);
+      bas += satir.size() + 1;
+      ++satirno;
+      if (!satir.empty() && satir.back() == '\r') satir.remove_suffix(1);
+      if (satir.empty()) continue;
+      if (tsvyaz(satir, satirno, degiskenler, out) != sonuc::tamam) hata = true;
+    }
+    if (bas >= dolu) {
+      dolu = 0;
+    } else if (bas > 0) {
+      std::memmove(girdi.data(), girdi.data() + bas, dolu - bas);
+      dolu -= bas;
+    }
   }
-  return hata ? 1 : 0;
+  out.bosalt();
+  return hata || out.hatali() ? 1 : 0;
 }
 
 }  // namespace
@@ -236,6 +186,10 @@ int main(int argc, char** argv) {
   const std::string_view ilk = argv[1];
   if (ilk == "--help" || ilk == "-h") {
     std::cout << kKullanim;
+    return 0;
+  }
+  if (ilk == "--version") {
+    std::cout << "conjugue " CONJ_SURUM "\n";
     return 0;
   }
   if (ilk == "--tsv") {
@@ -254,5 +208,6 @@ int main(int argc, char** argv) {
   bool hata = false;
   for (int i = 1; i < argc; ++i)
     if (ekranayaz(argv[i], out) != sonuc::tamam) hata = true;
-  return hata ? 1 : 0;
+  out.bosalt();
+  return hata || out.hatali() ? 1 : 0;
 }

@@ -4,16 +4,12 @@
 # exactly as it was.
 source "$(dirname "$0")/lib.sh"
 command -v prlimit >/dev/null || { echo "prlimit is not installed: skipped"; exit 77; }
-fill_workdir
-size=$(stat -c %s "$work/cekim.dat")
-cp "$work/cekim.dat" "$work/before"
-# The program started under the limit, from the same prompt.
-real=$prog
-prog=$work/limited
-printf '#!/bin/sh\nexec prlimit --fsize=%d "%s"\n' $((size / 2)) "$real" >"$prog"
-chmod +x "$prog"
 start_program
 to_main_screen
+# The program has filled its working folder; now it runs under the limit.
+size=$(stat -c %s "$work/cekim.dat")
+cp "$work/cekim.dat" "$work/before"
+prlimit --pid "$(program_pid)" --fsize=$((size / 2)) || fail "prlimit failed"
 
 tm send-keys -t e2e M-v
 wait_for '│ Ajouter  │' 5 59

@@ -2,7 +2,6 @@
 # The dictionary screens in a real terminal, in a working folder made from the
 # shipped data: list, search, add and delete, and the file back as shipped.
 source "$(dirname "$0")/lib.sh"
-fill_workdir
 shipped="$root/data/cekim.dat"
 count=$(($(stat -c %s "$shipped") / 20))
 start_program

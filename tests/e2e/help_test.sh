@@ -3,7 +3,6 @@
 # file shows under its name, a key goes back to the list, Esc to the main
 # screen.
 source "$(dirname "$0")/lib.sh"
-fill_workdir
 start_program
 to_main_screen
 

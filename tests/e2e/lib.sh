@@ -67,14 +67,19 @@ wait_file() {
   fail "no file $1 after ${limit}s"
 }
 
-# start_program: a shell prompt in a fresh 80 x 25 tmux session whose folder is
-# $work, then the program started from it; its exit status goes to $work/status.
+# start_program [VAR=VALUE...]: a shell prompt in a fresh 80 x 25 tmux session
+# whose folder is $work, then the program started from it; its exit status
+# goes to $work/status. The program makes and fills its working folder
+# itself, by default $work (CONJUGAISON_HOME); VAR=VALUE pairs replace that
+# (HOME=..., XDG_DATA_HOME=...).
 start_program() {
   term=tmux-256color
   infocmp "$term" >/dev/null 2>&1 || term=screen-256color
+  local folder=("CONJUGAISON_HOME=$work")
+  [[ $# -gt 0 ]] && folder=("$@")
 
   tm -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
-    "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term LANG=C.UTF-8 PS1='prompt\$ ' sh" ||
+    "env -i PATH=/usr/bin:/bin HOME=$work TERM=$term LANG=C.UTF-8 PS1='prompt\$ ' ${folder[*]} sh" ||
     fail "tmux did not start"
   tm set-option -t e2e status off >/dev/null
   tm resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1
@@ -82,9 +87,13 @@ start_program() {
   tm send-keys -t e2e "'$prog'; echo \$? > status" Enter
 }
 
-# fill_workdir: $work made as the run command makes the working folder, from
-# the shipped data.
-fill_workdir() { bash "$root/scripts/workdir" "$work" >/dev/null || fail "scripts/workdir failed"; }
+# program_pid: the program's process, the one child of the session's shell.
+program_pid() {
+  local pid
+  pid=$(pgrep -P "$(tm display-message -p -t e2e '#{pane_pid}')" | head -n 1)
+  [[ -n $pid ]] || fail "the program is not running"
+  echo "$pid"
+}
 
 # to_main_screen: from the start of the program, past the opening animation
 # and the about screen, to the main screen.

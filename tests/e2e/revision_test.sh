@@ -3,7 +3,6 @@
 # quit, start again in the same folder; the review drills that verb and
 # tense first, and the progress screen shows it.
 source "$(dirname "$0")/lib.sh"
-fill_workdir
 start_program
 to_main_screen
 

@@ -6,7 +6,6 @@ source "$(dirname "$0")/lib.sh"
 conjugue="$(dirname "$prog")/conjugue"
 [[ -x $conjugue ]] || fail "no conjugue next to the program"
 
-fill_workdir
 start_program
 to_main_screen
 

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -226,6 +227,24 @@ TEST(ConjugueTsv, StreamsManyVerbs) {
   // finir: 8 rows in 11 tenses + 3 imperative rows; s'asseoir likewise.
   EXPECT_EQ(v.size(), 2000u * (11 * 8 + 3));
   EXPECT_EQ(v.back(), "finir\t12\t7\telles auraient fini");
+}
+
+// The whole benchmark list, pinned by size, line count and an FNV-1a hash of
+// the output: any change to a form, or to how it is written, shows here.
+// After a deliberate change to the engine's forms, pin the values the
+// failure reports (and review the forms through temel_fiiller.tsv).
+TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
+  const calisma c = calistir({"--tsv"}, oku(VERBES));
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(c.hata, "");
+  std::uint64_t h = 0xcbf29ce484222325u;
+  for (const char ch : c.cikti) {
+    h ^= static_cast<unsigned char>(ch);
+    h *= 0x100000001b3u;
+  }
+  EXPECT_EQ(c.cikti.size(), 20461048u);
+  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642785);
+  EXPECT_EQ(h, 0xd66195f9355697bfu) << std::hex << h;
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The installed tutor: `cmake --install` into a temporary prefix, both
+# programs' --version, then the installed tutor started with a fresh HOME
+# from a folder with no data in it: it makes ~/.local/share/conjugaison from
+# the installed data and finds its dictionary there.
+source "$(dirname "$0")/lib.sh"
+command -v cmake >/dev/null || { echo "cmake is not installed: skipped"; exit 77; }
+build=$(dirname "$prog")
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install failed"; }
+for f in bin/conjugaison bin/conjugue share/conjugaison/cekim.dat share/conjugaison/genel.hlp \
+         share/man/man1/conjugaison.1 share/man/man1/conjugue.1; do
+  [[ -e $prefix/$f ]] || fail "$f not installed"
+done
+for p in conjugaison conjugue; do
+  version=$("$prefix/bin/$p" --version) || fail "$p --version failed"
+  [[ $version =~ ^$p\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$p --version: $version"
+done
+
+prog=$prefix/bin/conjugaison
+start_program HOME="$work/home"
+to_main_screen
+folder=$work/home/.local/share/conjugaison
+cmp -s "$root/data/cekim.dat" "$folder/cekim.dat" || fail "no dictionary in $folder"
+[[ -e $work/cekim.dat ]] && fail "data written in the current folder"
+
+# Voir lists the dictionary's verbs.
+tm send-keys -t e2e M-v
+wait_for '│ Voir     │' 3 59
+tm send-keys -t e2e Up Up Enter  # the highlight starts on "Ajouter"
+wait_for "VOIR LES VERBES FONDAMENTAUX  NOMBRE:$(($(stat -c %s "$folder/cekim.dat") / 20)) " 3
+wait_for 'accepter' 5 5
+tm send-keys -t e2e Escape
+wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+quit_program
+
+# A working folder that cannot be made: a message on the terminal and status
+# 1, the screen never taken.
+touch "$work/file"
+tm send-keys -t e2e "'$prog' --dossier '$work/file/x'; echo \$? > status2" Enter
+wait_file "$work/status2"
+[[ $(cat "$work/status2") == 1 ]] || fail "exit status $(cat "$work/status2")"
+wait_for "conjugaison : dossier de travail :"
+[[ $(tm display-message -p -t e2e '#{alternate_on}') == 0 ]] || fail "left on the alternate screen"
