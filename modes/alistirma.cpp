@@ -14,11 +14,12 @@ namespace modes {
 namespace {
 constexpr int kAcikYesil = 10;
 
-// A word of success under the verb box while the good sound plays.
+// A word of success under the verb box and its meaning, where "C'est Faux !"
+// stands, while the good sound plays.
 void bravo() {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
-  platform::gotoxy(60, 6);
+  platform::gotoxy(60, 7);
   platform::cputs("Bravo !");
   platform::textattr(renk);
   toolkit::sesiyi();

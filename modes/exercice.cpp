@@ -25,14 +25,15 @@ using platform::gotoxy;
 namespace {
 constexpr int kAcikYesil = 10;
 
-// Two light-green lines just under the verb box, the second ending at the
-// box's right edge, so that a longer text does not run off the row.
+// Two light-green lines under the verb box and its meaning, the second
+// ending at the box's right edge, so that a longer text does not run off the
+// row.
 void mesaj(std::string_view ust, std::string_view alt) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
-  gotoxy(60, 6);
+  gotoxy(60, 7);
   cputs(ust);
-  gotoxy(79 - static_cast<int>(alt.size()), 7);
+  gotoxy(79 - static_cast<int>(alt.size()), 8);
   cputs(alt);
   platform::textattr(renk);
 }
@@ -49,7 +50,8 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
   platform::clrscr();
   toolkit::ekranyeni();
   if (d.n == 0) return 1;
-  verbeyaz(title);
+  // Its rows reach as far right as the widest table needs: no meaning there.
+  verbekutusu(title);
   duzeltmesayfasi(kabul, d);
   return toolkit::tusbekle();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "dictionary/anlamlar.h"
 #include "engine/cp437.h"
 #include "dictionary/sozluk.h"
 #include "engine/zamanlar.h"
@@ -54,7 +55,7 @@ void turkce(std::string_view gloss) {
   platform::textattr(renk);
 }
 
-void verbeyaz(std::string_view title) {
+void verbekutusu(std::string_view title) {
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textattr(kFiilRengi);
   toolkit::cursor(0);
@@ -66,6 +67,21 @@ void verbeyaz(std::string_view title) {
   cputs("                    ");
   gotoxy(59 + (20 - static_cast<int>(title.size())) / 2, 5);
   cputs(title);
+  platform::textattr(renk);
+}
+
+void verbeyaz(std::string_view title) {
+  verbekutusu(title);
+  // The meaning on the row under the box, in its colours, as part of it; a
+  // verb without one leaves the row as it is.
+  const std::string_view anlam = dictionary::anlam(title);
+  if (anlam.empty()) return;
+  const std::uint8_t renk = toolkit::eskirenk();
+  platform::textattr(kFiilRengi);
+  gotoxy(59, 6);
+  cputs("                    ");
+  gotoxy(59 + (dictionary::kAnlamBoyu - static_cast<int>(anlam.size())) / 2, 6);
+  cputs(anlam);
   platform::textattr(renk);
 }
 

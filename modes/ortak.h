@@ -25,8 +25,11 @@ bool zamangerekli(int t, const engine::hazirfiil& fiil);
 
 // The gloss line on row 3: the gloss centred in red on light grey.
 void turkce(std::string_view gloss);
-// The verb box at columns 59-78 of rows 3-5 with the verb title centred.
+// The verb box at columns 59-78 of rows 3-5 with the verb title centred,
+// and the verb's Turkish meaning on row 6 when it has one.
 void verbeyaz(std::string_view title);
+// The box alone, for a page that needs row 6 for itself.
+void verbekutusu(std::string_view title);
 // One page of forms: clears the page, draws the verb box and the forms in a
 // ruled grid at (x, y), and waits for a key. Returns 1 for an empty table
 // (nothing shown, no key read), else what tusbekle returned.

@@ -21,7 +21,7 @@ std::string dosyamesaji(platform::degisim d, std::string_view ad) {
     case platform::degisim::klasoresitlenmedi:
       return {};
     case platform::degisim::kilityok:
-      return "Dossier Sans Verrou : Rien N'Est Ecrit !";
+      return std::string("Dossier Sans Verrou : Rien N'Est Écrit !"_cp);
     case platform::degisim::saltokunur:
       return std::string(ad) + " Est En Lecture Seule !";
     case platform::degisim::duzenlidegil:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/anlamlar.h"
 #include "engine/cp437.h"
 #include "engine/engine.h"
 
@@ -61,6 +62,44 @@ TEST(SevkedilenSozluk, TheFileHoldsTheListSortedInRecords) {
 
 TEST(SevkedilenSozluk, EveryVerbHasAConjugationModel) {
   for (const std::string& f : listedekiler()) EXPECT_GE(engine::numbul(f), 0) << cp437::to_utf8(f);
+}
+
+TEST(SevkedilenSozluk, EveryVerbHasItsTurkishMeaningWithinTheBox) {
+  for (const std::string& f : listedekiler()) {
+    const std::string_view a = dictionary::anlam(f);
+    EXPECT_FALSE(a.empty()) << cp437::to_utf8(f);
+    EXPECT_LE(a.size(), static_cast<std::size_t>(dictionary::kAnlamBoyu)) << cp437::to_utf8(f);
+  }
+}
+
+// The meanings file gives shipped verbs only, or their pronominal use; any
+// other verb, and a pronominal use without a line of its own, has none.
+TEST(SevkedilenSozluk, MeaningsBelongToShippedVerbsOnly) {
+  const std::vector<std::string> v = listedekiler();
+  auto sevkedilen = [&](const std::string& f) { return std::find(v.begin(), v.end(), f) != v.end(); };
+  std::ifstream dosya(ANLAMLAR_YOLU);
+  std::string satir;
+  int donusluler = 0;
+  while (std::getline(dosya, satir)) {
+    if (satir.empty() || satir.front() == '#') continue;
+    const cp437::Decoded fiil = cp437::from_utf8(satir.substr(0, satir.find('\t')));
+    ASSERT_EQ(fiil.status, cp437::DecodeStatus::ok) << satir;
+    const std::string& f = fiil.text;
+    EXPECT_FALSE(dictionary::anlam(f).empty()) << satir;
+    if (f.starts_with("se ") || f.starts_with("s'")) {
+      ++donusluler;
+      EXPECT_TRUE(sevkedilen(f.substr(f.starts_with("se ") ? 3 : 2))) << satir;
+    } else {
+      EXPECT_TRUE(sevkedilen(f)) << satir;
+    }
+  }
+  EXPECT_GT(donusluler, 0);
+  EXPECT_EQ(dictionary::anlam("lever"), "kaldirmak");
+  EXPECT_EQ(dictionary::anlam("se lever"), "kalkmak");
+  EXPECT_EQ(dictionary::anlam("s'asseoir"), "oturmak");
+  EXPECT_EQ(dictionary::anlam(cp437::from_utf8("être").text), "olmak");
+  EXPECT_EQ(dictionary::anlam(cp437::from_utf8("se plaindre").text), cp437::from_utf8("sikâyet etmek").text);
+  for (const char* yok : {"parlementer", "se parler", "", "Parler", "parler "}) EXPECT_EQ(dictionary::anlam(yok), "") << yok;
 }
 
 TEST(SevkedilenSozluk, CoversThePatternsTheTutorTeaches) {

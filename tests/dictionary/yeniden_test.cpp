@@ -123,7 +123,7 @@ TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
     const char* mesaj;  // none: the change is made
   };
   const std::vector<Durum> durumlar{
-      {adim::kilit, 1, "Dossier Sans Verrou : Rien N'Est Ecrit !"},
+      {adim::kilit, 1, "Dossier Sans Verrou : Rien N'Est Écrit !"},
       {adim::oku, 1, kDiskHatasi},
       {adim::olustur, 1, kDiskHatasi},
       {adim::yaz, 1, kDiskHatasi},

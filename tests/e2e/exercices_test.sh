@@ -23,7 +23,7 @@ main_screen
 # "il parlent" is wrong.
 exercise 'parler' 'je parle' 'tu parles' 'il parlent' 'elle parle' 'nous parlons' 'vous parlez' \
   'ils parlent' 'elles parlent'
-wait_for 'Vous avez fait 1 faute' 9 58
+wait_for 'Vous avez fait 1 faute' 10 58
 correction
 wait_for 'il parlent    -> il parle' 12 4
 wait_for 'Bu zaman ve kisinin eki: -e' 13 6
@@ -57,6 +57,7 @@ tm send-keys -t e2e -l 'céder'
 tm send-keys -t e2e Enter
 wait_for 'PRESENT' 4
 wait_for '       céder        ' 7 60
+wait_for 'vermek, boyun egmek ' 8 60
 wait_for 'je cède' 8 6
 tm send-keys -t e2e Escape
 wait_gone 'CONJUGUER' 3

@@ -139,6 +139,6 @@ main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTI
 # correction: the fault message after a wrong table, then, on a key, the
 # correction page.
 correction() {
-  wait_for "C'est Faux !" 8 61
+  wait_for "C'est Faux !" 9 61
   tm send-keys -t e2e Space
 }

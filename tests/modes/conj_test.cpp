@@ -91,6 +91,31 @@ TEST_F(Conjugaison, PronominalVerbsShowTheirTitleAndReflexiveForms) {
   EXPECT_EQ(formlar(sayfalar[7])[3], "elle s'est lavée");
 }
 
+// Under the box, in its colours; a verb without a meaning of its own leaves
+// the row empty.
+TEST_F(Conjugaison, TheVerbsMeaningStandsUnderItsBox) {
+  struct Durum {
+    const char* yazilan;
+    const char* anlam;
+  };
+  for (const Durum d : {Durum{"parler", "      konusmak      "}, Durum{"se lever", "      kalkmak       "},
+                        Durum{"s'asseoir", "      oturmak       "}, Durum{"se parler", ""},
+                        Durum{"parlementer", ""}}) {
+    sadece({1});
+    const auto sayfalar = calistir(d.yazilan);
+    ASSERT_EQ(sayfalar.size(), 1u) << d.yazilan;
+    const auto& s = sayfalar[0];
+    if (*d.anlam != '\0') {
+      EXPECT_EQ(metin(s, 8, 60, 79), d.anlam) << d.yazilan;
+      EXPECT_EQ(s.cell(60, 8).attr, 0x3E) << d.yazilan;
+      EXPECT_EQ(s.cell(79, 8).attr, 0x3E) << d.yazilan;
+    } else {
+      EXPECT_EQ(metin(s, 8, 60, 79), std::string(20, ' ')) << d.yazilan;
+      EXPECT_NE(s.cell(60, 8).attr, 0x3E) << d.yazilan;
+    }
+  }
+}
+
 TEST_F(Conjugaison, TheVerbBoxCentresItsTitle) {
   struct Durum {
     const char* yazilan;

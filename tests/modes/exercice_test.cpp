@@ -120,9 +120,12 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   // The fault message under the verb box, in light green, beside the grid
   // and the palette of the answer page.
   const auto& faux = tus[0];
-  EXPECT_EQ(metin(faux, 8, 61, 72), "C'est Faux !");
-  EXPECT_EQ(metin(faux, 9, 57, 79), "Vous avez fait 2 fautes");
-  EXPECT_EQ(onplan(faux, 61, 8), 10);
+  EXPECT_EQ(metin(faux, 9, 61, 72), "C'est Faux !");
+  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 2 fautes");
+  EXPECT_EQ(onplan(faux, 61, 9), 10);
+  // The verb's meaning under the box, in its colours.
+  EXPECT_EQ(metin(faux, 8, 60, 79), "      konusmak      ");
+  EXPECT_EQ(faux.cell(60, 8).attr, faux.cell(60, 7).attr);
   EXPECT_EQ(metin(faux, 10, 6, 14), "tu parl  ");
   EXPECT_EQ(metin(faux, 16, 25, 43), "é è ê ' ô û î ï ç â");
 
@@ -132,6 +135,7 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   EXPECT_EQ(sutun(duzeltme, 3, "EXERCICES DE CONJUGAISON"), 28);
   EXPECT_EQ(baslik(duzeltme), "PRESENT");
   EXPECT_EQ(metin(duzeltme, 7, 60, 79), "       parler       ");
+  EXPECT_FALSE(iceriyor(duzeltme, "konusmak"));  // its row belongs to the corrections
   EXPECT_FALSE(iceriyor(duzeltme, "é è ê"));
   EXPECT_EQ(metin(duzeltme, 8, 4, 11), "je parle");
   EXPECT_EQ(metin(duzeltme, 10, 4, 29), "tu parl       -> tu parles");
@@ -155,7 +159,8 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   EXPECT_EQ(tekrar->cursor_screen_y(), 10);
   EXPECT_EQ(kotu(), 1);
   EXPECT_EQ(iyi(), 1);
-  EXPECT_TRUE(iceriyor(sayfalar.back(), "Bravo !") || iceriyor(machine.screen, "Bravo !"));
+  EXPECT_TRUE(metin(machine.screen, 9, 61, 67) == "Bravo !" || metin(sayfalar.back(), 9, 61, 67) == "Bravo !");
+  EXPECT_EQ(metin(machine.screen, 8, 60, 79), "      konusmak      ");  // the meaning stays whole
 }
 
 TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
@@ -166,7 +171,7 @@ TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
   const auto sayfalar = calistir();
   EXPECT_EQ(console.keys_left(), 1u);
   EXPECT_EQ(metin(sayfalar.back(), 8, 4, 22), "-             -> je");
-  EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 9, 57, 79), "Vous avez fait 8 fautes");
+  EXPECT_EQ(metin(sayfalar[sayfalar.size() - 2], 10, 57, 79), "Vous avez fait 8 fautes");
 
   // Esc in the grid leaves at once.
   console.forget_keys();
@@ -240,7 +245,7 @@ TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   console.press(key::kEsc);
   EXPECT_EQ(cekimyazex("parler", bos, d), 1);
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_EQ(metin(console.waits().back(), 9, 57, 79), " Vous avez fait 0 faute");
+  EXPECT_EQ(metin(console.waits().back(), 10, 57, 79), " Vous avez fait 0 faute");
   EXPECT_FALSE(iceriyor(machine.screen, "->"));
 }
 

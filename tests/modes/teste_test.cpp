@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
@@ -194,6 +195,7 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
     const char* fiil;
     int enyuksek;
     std::vector<std::string> sayfalar;
+    const char* anlam;  // under the verb box
   };
   const std::vector<std::string> hepsi = {
       "PRESENT",       "IMPARFAIT",          "IMPERATIF",        "FUTUR SIMPLE",
@@ -202,7 +204,8 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
   std::vector<std::string> kisisiz = hepsi;
   kisisiz.erase(kisisiz.begin() + 2);
   // 13 + 12 * 12 + 718 for a normal verb, + 688 for an impersonal one.
-  for (const Durum& d : {Durum{"parler", 875, hepsi}, Durum{"pleuvoir", 845, kisisiz}}) {
+  for (const Durum& d : {Durum{"parler", 875, hepsi, "      konusmak      "},
+                         Durum{"pleuvoir", 845, kisisiz, "   yagmur yagmak    "}}) {
     console.forget_keys();
     const std::size_t once = console.waits().size();
     sozluk({d.fiil});
@@ -220,6 +223,11 @@ TEST_F(Teste, EveryTenseOnceInNumberOrderWithItsWeight) {
       if (!t.empty() && (basliklarim.empty() || basliklarim.back() != t)) basliklarim.push_back(t);
     }
     EXPECT_EQ(basliklarim, d.sayfalar) << d.fiil;
+    const auto ilksayfa = std::find_if(bu.begin(), bu.end(), [](const platform::TextScreen& s) {
+      return testsupport::kirpilmis(s, 4, 2, 79) == "PRESENT";
+    });
+    ASSERT_NE(ilksayfa, bu.end());
+    EXPECT_EQ(metin(*ilksayfa, 8, 60, 79), d.anlam) << d.fiil;
     bool bulundu = false;
     for (const auto& s : bu)
       if (iceriyor(s, " Les Points Maximums Étaient: " + std::to_string(d.enyuksek) + " ")) bulundu = true;
