@@ -63,7 +63,7 @@ void anadongu1(std::uint8_t ilkrenk) {
   platform::clrscr();
   platform::textattr(0x4E);
   toolkit::cursor(0);
-  toolkit::ortayayaz("UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...", 10);
+  toolkit::ortayayaz("UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION..."_cp, 10);
   toolkit::ortayayaz("ou", 11);
   toolkit::ortayayaz("Appuyez sur  ?  Pour Voir Les informations d'utilisation.", 12);
   platform::textattr(ilkrenk);

@@ -24,5 +24,5 @@ cmp -s "$work/before" "$work/cekim.dat" || fail "cekim.dat changed"
 [[ -e $work/cekimgec.dat ]] && fail "cekimgec.dat left behind"
 
 tm send-keys -t e2e Space
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 quit_program

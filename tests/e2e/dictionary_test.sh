@@ -20,7 +20,7 @@ verbes() {
 }
 back_to_main() {
   tm send-keys -t e2e "${1:-Space}"
-  wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+  wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 }
 # enter_verb N TITLE ROW VERB: item N of "Verbes", its title on row 3 and
 # its prompt on row ROW, then the verb typed and Enter.

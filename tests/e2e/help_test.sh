@@ -31,7 +31,7 @@ row8=$(tm capture-pane -e -p -t e2e | sed -n 8p)
 
 # Esc: the main screen.
 tm send-keys -t e2e Escape
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 wait_gone 'PROGRAMIN AÇIKLAMASI' 3
 
 quit_program

@@ -32,7 +32,7 @@ tm send-keys -t e2e Up Up Enter  # the highlight starts on "Ajouter"
 wait_for "VOIR LES VERBES FONDAMENTAUX  NOMBRE:$(($(stat -c %s "$folder/cekim.dat") / 20)) " 3
 wait_for 'accepter' 5 5
 tm send-keys -t e2e Escape
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 quit_program
 
 # A working folder that cannot be made: a message on the terminal and status

@@ -100,7 +100,7 @@ program_pid() {
 to_main_screen() {
   wait_for ' ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ ' 3 14
   tm send-keys -t e2e Space
-  wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+  wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 }
 
 # quit_program: "Quitter" from the main screen (Programme's highlight is where
@@ -135,7 +135,7 @@ exercise() {
   shift
   type_rows "$@"
 }
-main_screen() { wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'; }
+main_screen() { wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'; }
 # correction: the fault message after a wrong table, then, on a key, the
 # correction page.
 correction() {

@@ -10,7 +10,7 @@ wait_for ' ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ ' 3 14
 
 # Any key: the main screen with the menu bar.
 tm send-keys -t e2e Space
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 for title in "4 1-Les Temps" "19 2-Les Temps" "34 3-Les Temps" "49 Fonctions" "61 Verbes" "70 Programme"; do
   wait_for "${title#* }" 1 "${title%% *}"
 done
@@ -22,7 +22,7 @@ tm resize-window -t e2e -x 70 -y 25 >/dev/null
 wait_for 'Agrandissez la fenêtre : 80 x 25 au moins' 1 1
 tm resize-window -t e2e -x 80 -y 25 >/dev/null
 wait_for '1-Les Temps' 1 4
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 wait_for '╚═' 24 1
 
 # Alt-P opens "Programme" in its columns.
@@ -63,7 +63,7 @@ wait_for 'nous nous lavons' 16 6
 wait_for 'TUS' 23 77
 tm send-keys -t e2e Escape
 wait_gone 'CONJUGUER' 3
-wait_for 'UTILISER LES CHOIX'
+wait_for 'UTILISEZ LES MENUS'
 
 # "Quitter": Down twice from "Programme", where the animation left it.
 tm send-keys -t e2e M-p

@@ -86,7 +86,7 @@ size=$(stat -c %s "$work/champs.dat")
 [[ $size == 144 ]] || fail "champs.dat is $size bytes"
 
 tm send-keys -t e2e Escape
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 
 # "Gagnants" (one below "Programme", where the opening animation left the
 # highlight) shows the same table; Del puts the defaults back.
@@ -98,7 +98,7 @@ tm send-keys -t e2e DC
 wait_for 'XXX YYYYY' 21 19
 wait_for '250' 21 41
 tm send-keys -t e2e Escape
-wait_for 'UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION...'
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 size=$(stat -c %s "$work/champs.dat")
 [[ $size == 144 ]] || fail "champs.dat is $size bytes after the reset"
 

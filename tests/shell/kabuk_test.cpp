@@ -102,7 +102,7 @@ TEST_F(Kabuk, TheKeyLeavingTheAboutScreenBringsTheMainScreenAndAnyKeyRedrawsIt) 
   calistir();
   ASSERT_EQ(console.waits().size(), 5u);
   const auto& ana = bekleme(1);
-  EXPECT_EQ(sutun(ana, 12, "UTILISER LES CHOIX DESCENDANTS POUR CHOISIR UNE FONCTION..."), 10);
+  EXPECT_EQ(sutun(ana, 12, "UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION..."), 11);
   EXPECT_EQ(sutun(ana, 13, "ou"), 39);
   EXPECT_EQ(sutun(ana, 14, "Appuyez sur  ?  Pour Voir Les informations d'utilisation."), 11);
   EXPECT_EQ(ana.cell(20, 12).attr, 0x4E);
