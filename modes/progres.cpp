@@ -37,7 +37,7 @@ struct yerlesim {
   int grafikyukseklik = 4;
   int gunara = 3;         // one day every three columns
   int gunsayisi = 14;
-  int vadex = 68;         // the pairs due today
+  int vadesag = 78;       // the pairs due today end at the work area's edge
 };
 constexpr yerlesim kYer{};
 
@@ -135,8 +135,10 @@ void progres() {
   const int bugun = record::bugun();
   zamanlar(k);
   gunler(k, bugun);
-  yaz(kYer.vadex, kYer.grafikust + 1, std::to_string(record::vadesigelenler(k, bugun).size()) + std::string(" à réviser"_cp));
-  yaz(kYer.vadex, kYer.grafikust + 2, "aujourd'hui");
+  const std::string vade = std::to_string(record::vadesigelenler(k, bugun).size()) + std::string(" à réviser"_cp);
+  yaz(kYer.vadesag + 1 - static_cast<int>(vade.size()), kYer.grafikust + 1, vade);
+  const std::string_view gun = "aujourd'hui";
+  yaz(kYer.vadesag + 1 - static_cast<int>(gun.size()), kYer.grafikust + 2, gun);
   toolkit::tusbekle();
 }
 

@@ -248,7 +248,21 @@ TEST_F(Karne, ProgressShowsEachTenseTheLastFortnightAndWhatIsDue) {
   EXPECT_EQ(metin(s, 22, x0 + 12 * 3, x0 + 12 * 3 + 1), "▄▄") << "one table: half a cell";
   EXPECT_EQ(metin(s, 22, x0 + 3, x0 + 4), "  ");
   EXPECT_EQ(metin(s, 23, x0 + 13 * 3, x0 + 13 * 3 + 1), record::tarih(bugun).substr(8, 2));
-  EXPECT_TRUE(iceriyor(s, "2 à réviser"));
+  EXPECT_EQ(metin(s, 20, 69, 79), "2 à réviser");
+  EXPECT_EQ(metin(s, 21, 69, 79), "aujourd'hui");
+}
+
+TEST_F(Karne, ProgressKeepsAManyDigitDueCountInsideTheFrame) {
+  record::karne k;
+  for (int i = 0; i < 120; ++i) k.satirlar.push_back({"aimer", 1 + i % 12, 1, 0, bugun, 1, bugun});
+  for (int i = 0; i < 120; ++i) k.satirlar[static_cast<std::size_t>(i)].fiil += std::to_string(i / 12);
+  yaz(k);
+  console.press(key::kEnter);
+  progres();
+  ASSERT_EQ(console.waits().size(), 1u);
+  const auto& s = console.waits()[0];
+  EXPECT_EQ(metin(s, 20, 67, 79), "120 à réviser");
+  EXPECT_EQ(metin(s, 21, 2, 3), "  ") << "nothing wrapped onto the next row";
 }
 
 }  // namespace
