@@ -49,6 +49,7 @@ struct fiilozellik {
   std::string_view parcacik;   // "en" or "y" after the reflexive pronoun: s'en aller, s'y prendre
   std::string_view tamlayan;   // the word that follows every form: se rendre compte
   bool uyumsuz = false;        // the pronominal participle stays invariable: elles se sont parlé
+  bool ikiuyum = false;        // the other agreement is right too: elle s'est dit / dite
   bool bilesiksiz = false;     // no compound tenses: se mourir
 };
 inline constexpr fiilozellik kSade{};

@@ -103,6 +103,7 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
   if (ozel) {
     if (ozel->isaret & kKisisizDonuslu) f.ozellik.kisi = kisiler::il;
     f.ozellik.uyumsuz = (ozel->isaret & kUyumsuz) != 0;
+    f.ozellik.ikiuyum = (ozel->isaret & kIkiUyum) != 0;
     f.ozellik.bilesiksiz = (ozel->isaret & kBilesiksiz) != 0;
   }
   return f;

@@ -87,6 +87,14 @@ void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
       bilesik(t, fiil.kayit, fiil.auxkodu, fiil, u, tab);
       yanina(out, tab);
     }
+    if (fiil.ozellik.ikiuyum) {
+      hazirfiil obur = fiil;
+      obur.ozellik.uyumsuz = !fiil.ozellik.uyumsuz;
+      for (int u = 0; u < kUyumSayisi; ++u) {
+        bilesik(t, obur.kayit, obur.auxkodu, obur, u, tab);
+        yanina(out, tab);
+      }
+    }
   }
   for (std::size_t i = 0; i < kIkinciModeller.size(); ++i) {
     const ikincimodel& m = kIkinciModeller[i];
@@ -327,9 +335,10 @@ Neden nedenbul(const hazirfiil& fiil, int t, const kabultablo& kabul, int satirn
     const std::string cogul = !p.empty() && p.back() == 's' ? p : p + "s";
     const bool uyumlu = ykat == p || ykat == p + "e" || ykat == cogul || ykat == p + "es";
     if (!p.empty() && uyumlu && ybas == dbas) {
-      const bool etre = fiil.auxkodu == kEtre;
-      return sonuc(etre ? Neden::UyumEtre : Neden::UyumAvoir,
-                   metin(etre ? Neden::UyumEtre : Neden::UyumAvoir, dkat));
+      const Neden n = fiil.auxkodu != kEtre ? Neden::UyumAvoir
+                      : fiil.ozellik.uyumsuz ? Neden::UyumDonuslu
+                                             : Neden::UyumEtre;
+      return sonuc(n, metin(n, dkat));
     }
   }
 

@@ -44,6 +44,7 @@ enum class Neden : std::uint8_t {
   Yardimci,      // the other auxiliary
   UyumEtre,      // the participle does not agree after être
   UyumAvoir,     // the participle agrees after avoir
+  UyumDonuslu,   // agreed, where the reflexive pronoun is no direct object
   Aksan,         // a missing or wrong accent
   Kok,           // a stem the model changes
   Ek,            // a wrong ending for the tense and person
@@ -51,7 +52,7 @@ enum class Neden : std::uint8_t {
   Ortac,         // a wrong past participle
   Dogrusu,       // nothing more telling: the right form
 };
-inline constexpr int kNedenSayisi = 14;
+inline constexpr int kNedenSayisi = 15;
 
 // A typed row as it is compared: blanks at both ends dropped, inner runs of
 // blanks as one, a capital first letter taken as small.

@@ -103,7 +103,7 @@ inline constexpr std::array<yazim, 17> kYazimlar = {{
 
 // The Turkish reason of a wrong row, one text per kind (engine::Neden, in its
 // order); %1 and %2 stand for the words the classifier names.
-inline constexpr std::array<std::string_view, 14> kNedenMetinleri = {{
+inline constexpr std::array<std::string_view, 15> kNedenMetinleri = {{
     "",
     "Subjonctif que ile kurulur: %1",
     "Zamire dikkat: %1",
@@ -112,6 +112,7 @@ inline constexpr std::array<std::string_view, 14> kNedenMetinleri = {{
     "Bu fiil %1 ile çekilir"_cp,
     "être ile ortaç özneye uyar: %1"_cp,
     "avoir ile ortaç özneye uymaz: %1"_cp,
+    "Dönüslü zamir düz nesne degil, ortaç uymaz: %1"_cp,
     "Aksana dikkat: %1",
     "%1 gibi: %2",
     "Bu zaman ve kisinin eki: -%1",

@@ -297,6 +297,10 @@ enum donusluisaret : std::uint8_t {
   kKisisizDonuslu = 2, // impersonal: il s'agit, il se peut
   kBilesiksiz = 4,     // no compound tenses: se mourir
   kKarsilikli = 8,     // reciprocal, plural persons only (and every verb in entre-)
+  // The pronoun may be a direct object or not, as the sentence has it: elle
+  // s'est dit / elle s'est dite prête; elle s'est faite belle / elle s'est
+  // fait mal. With no sentence around the row, both agreements are right.
+  kIkiUyum = 16,
 };
 
 struct donuslukayit {
@@ -304,15 +308,16 @@ struct donuslukayit {
   std::uint8_t isaret;
 };
 
-inline constexpr std::array<donuslukayit, 37> donusluler = {{
+inline constexpr std::array<donuslukayit, 42> donusluler = {{
     {"agir", kKisisizDonuslu},
     {"appartenir", kUyumsuz},
     {"complaire", kUyumsuz},
     {"convenir", kUyumsuz},
     {"demander", kUyumsuz},
     {"déplaire"_cp, kUyumsuz},
-    {"dire", kUyumsuz},
-    {"écrire"_cp, kUyumsuz},
+    {"dire", kUyumsuz | kIkiUyum},
+    {"donner", kIkiUyum},
+    {"écrire"_cp, kUyumsuz | kIkiUyum},
     {"entraider", kKarsilikli},
     {"entrechoquer", kKarsilikli},
     {"entredéchirer"_cp, kKarsilikli},
@@ -320,18 +325,22 @@ inline constexpr std::array<donuslukayit, 37> donusluler = {{
     {"en faire", kUyumsuz},
     {"en vouloir", kUyumsuz},
     {"entre-nuire", kUyumsuz},
+    {"faire", kIkiUyum},
+    {"figurer", kIkiUyum},
+    {"imaginer", kIkiUyum},
     {"jurer", kUyumsuz},
     {"mentir", kUyumsuz},
     {"mourir", kBilesiksiz},
     {"nuire", kUyumsuz},
     {"obéir"_cp, kUyumsuz},
+    {"offrir", kIkiUyum},
     {"pardonner", kUyumsuz},
     {"parler", kUyumsuz},
     {"permettre", kUyumsuz},
     {"plaire", kUyumsuz},
     {"pouvoir", kKisisizDonuslu},
     {"procurer", kUyumsuz},
-    {"rappeler", kUyumsuz},
+    {"rappeler", kUyumsuz | kIkiUyum},
     {"promettre", kUyumsuz},
     {"rendre compte", kUyumsuz},
     {"répondre"_cp, kUyumsuz},

@@ -101,6 +101,17 @@ TEST(Kabulkur, VariantsFrenchAccepts) {
       {"s'asseoir", 5, 4, "nous nous sommes assis", -1},
       {"se lever", 10, 5, "que vous vous soyez levée", -1},
       {"naître", 12, 4, "nous serions nées", -1},
+      // pronominal agreement: invariable where the pronoun is no direct
+      // object, both where the sentence decides
+      {"se plaire", 5, 3, "elle s'est plu", -1},
+      {"se plaire", 5, 3, "elle s'est plue", 14},
+      {"se parler", 5, 7, "elles se sont parlées", 19},
+      {"se dire", 5, 7, "elles se sont dit", -1},
+      {"se dire", 5, 7, "elles se sont dites", -1},
+      {"se faire", 5, 3, "elle s'est faite", -1},
+      {"se faire", 5, 3, "elle s'est fait", -1},
+      {"s'imaginer", 6, 5, "vous vous étiez imaginé", -1},
+      {"se laver", 5, 3, "elle s'est lavé", 15},
   };
   for (const durum& d : durumlar) EXPECT_EQ(isaretle(d.fiil, d.t, d.r, d.yazilan).fark, d.fark) << d.yazilan;
 }
@@ -131,6 +142,8 @@ TEST(Nedenbul, MostSpecificReasonFromTheVerb) {
       {"manger", 5, 0, "je suis mangé", Neden::Yardimci, "Bu fiil avoir ile çekilir"},
       {"aller", 5, 3, "elle est allé", Neden::UyumEtre, "être ile ortaç özneye uyar: allée"},
       {"manger", 5, 3, "elle a mangée", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: mangé"},
+      {"se plaire", 5, 3, "elle s'est plue", Neden::UyumDonuslu, "Dönüslü zamir düz nesne degil, ortaç uymaz: plu"},
+      {"se laver", 5, 3, "elle s'est lavé", Neden::UyumEtre, "être ile ortaç özneye uyar: lavée"},
       {"prendre", 1, 4, "nous prendons", Neden::Kok, "prendre gibi: nous prenons, ils prennent"},
       {"comprendre", 1, 6, "ils comprenent", Neden::Kok, "prendre gibi: ils prennent, nous prenons"},
       {"venir", 1, 6, "ils venent", Neden::Kok, "tenir gibi: ils tiennent, nous tenons"},
