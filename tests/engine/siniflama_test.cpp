@@ -34,7 +34,8 @@ TEST(Numbul, FirstMatchingRuleDecides) {
       // The weather verbs are whole words: the verbs that end like them are ordinary.
       {"contreventer", 5}, {"adventer", 5},   {"envaser", 5},     {"transvaser", 5},
       {"extravaser", 5},   {"vaser", 117},    {"embrumer", 5},    {"déneiger", 7},
-      {"grêler", 117},     {"engrêler", 5},
+      {"grêler", 117},     {"engrêler", 5},   {"reneiger", 118},  {"neigeoter", 117},
+      {"grêlasser", 117},
       // The spellings taught since 1990, and the participles in -us.
       {"assoir", 136},     {"rassoir", 136},  {"sursoir", 136},   {"surseoir", 49},
       {"inclure", 103},    {"reclure", 103},  {"exclure", 69},
