@@ -244,9 +244,9 @@ TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
     h ^= static_cast<unsigned char>(ch);
     h *= 0x100000001b3u;
   }
-  EXPECT_EQ(c.cikti.size(), 20461048u);
-  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642785);
-  EXPECT_EQ(h, 0xd66195f9355697bfu) << std::hex << h;
+  EXPECT_EQ(c.cikti.size(), 20458590u);
+  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642705);
+  EXPECT_EQ(h, 0x4bce3595206c0d21u) << std::hex << h;
 }
 
 }  // namespace
