@@ -93,6 +93,13 @@ constexpr char base_letter(char c) {
   }
 }
 
+// The text with every letter's accent taken off (préféré as prefere).
+inline std::string base_letters(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = base_letter(c);
+  return r;
+}
+
 // Appends the UTF-8 form of code point `c` to `out`.
 inline void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {

@@ -120,12 +120,6 @@ void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
 
 namespace {
 
-std::string aksansizla(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = cp437::base_letter(c);
-  return r;
-}
-
 std::size_t ortak(std::string_view a, std::string_view b) {
   std::size_t k = 0;
   while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
@@ -343,7 +337,7 @@ Neden nedenbul(const hazirfiil& fiil, int t, const kabultablo& kabul, int satirn
   }
 
   // Accents: the same letters but for an accent.
-  if (aksansizla(dogru) == aksansizla(yazilan)) {
+  if (cp437::base_letters(dogru) == cp437::base_letters(yazilan)) {
     const auto k = ortak(dogru, yazilan);
     return sonuc(Neden::Aksan, metin(Neden::Aksan, dogru.substr(k, 1)));
   }

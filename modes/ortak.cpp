@@ -109,18 +109,13 @@ void fransizdegil() {
 }
 
 std::string oneri(std::string_view mastar) {
-  const auto duz = [](std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = cp437::base_letter(c);
-    return r;
-  };
-  const std::string aranan = duz(mastar);
+  const std::string aranan = cp437::base_letters(mastar);
   std::string bulunan;
   for (std::string f : dictionary::fiiller()) {
     if (f.starts_with("s'")) f.erase(0, 2);
     else if (f.starts_with("se ")) f.erase(0, 3);
     if (f == mastar) return {};   // the word is a verb of the dictionary
-    if (bulunan.empty() && duz(f) == aranan) bulunan = f;
+    if (bulunan.empty() && cp437::base_letters(f) == aranan) bulunan = f;
   }
   return bulunan;
 }
