@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: takes over the terminal, runs the program and gives the
 // terminal back however the run ends ("Quitter", end of input, an error).
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What conjugue --tsv adds to the engine: the same verbs and tenses, the
 // engine alone and then with every form formatted into conjugue's output
 // buffer (written to /dev/null in large blocks, as to a file).

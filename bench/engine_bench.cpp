@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the engine conjugates: all twelve tenses of every verb of the list.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The champions table: the six best test results, kept in champs.dat in the
 // working folder as six 24-byte records (name, score, rating), rank 1 first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Turkish meaning of each shipped fundamental verb, shown under the verb
 // box. Compiled in from dictionary/anlamlar.txt at build time: the meanings
 // then cannot go missing or be damaged in the working folder, and a malformed

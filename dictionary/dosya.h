@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rewriting cekim.dat without ever losing it: the new dictionary is written
 // to cekimgec.dat and put in its place in one step (platform/dosya.h), under
 // the lock on the working folder, from the dictionary as it stands then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four screens of the menu "Verbes": list, search, add, delete.
 #include <cstring>
 #include <string>

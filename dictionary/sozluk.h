@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary of fundamental verbs: the file cekim.dat in the working
 // folder, sorted 20-byte records, and its screens.
 #pragma once

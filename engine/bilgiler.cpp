@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classification of an infinitive: its model by the suffix rules, its
 // auxiliary by the être list.
 #include <algorithm>

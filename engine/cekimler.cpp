@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tense builders and the row operations they share. Rows are fixed
 // arrays; every write goes through `yazici`, which stops at the row's last
 // byte, so a long infinitive cuts its forms short instead of overrunning.

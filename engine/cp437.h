@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 437: the one character set every text of the program is stored,
 // compared and drawn in. UTF-8 exists only at the edges (the terminal, the
 // command-line tools); this header converts between the two.

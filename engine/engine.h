@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conjugation engine: classifies a French infinitive into one of the
 // conjugation models and builds each of the twelve tenses into a form table.
 // Pure text logic on code page 437 bytes: no screen, keyboard or file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one entry for a typed verb: from the text as the learner typed it to a
 // verb the tense builders take.
 #pragma once

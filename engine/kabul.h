@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking a typed tense: every form French accepts for each row, the
 // comparison of the learner's rows with them, and the reason of a wrong row,
 // told in Turkish from what the engine knows of the verb.

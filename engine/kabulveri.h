@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What French accepts beside the form the tables show, as data: the être
 // agreements a row leaves open, the models a verb may also follow, and the
 // spellings (1990 rectified and others) that stand beside a model's form.

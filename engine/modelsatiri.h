@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one model line of the compact notation in which the model table is
 // kept, so that every line can be checked against its source at a glance:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model table: records of 18 slots, one line each in the compact
 // notation read by modelsatiri.h. The lines are parsed by the compiler; a
 // malformed line stops the build.

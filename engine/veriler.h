@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's linguistic data besides the model table: the suffix rules, the
 // verbs conjugated with être, the ending groups and the auxiliary forms.
 // Everything is code page 437 text with static storage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve tenses as the menus number them (1 présent ... 12 conditionnel
 // passé): their title bar texts, which of them take the auxiliary, the builder
 // behind each number and the order of the conjugation screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: fifteen topics, each a text file of the current folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-tense drill shared by the exercises and the review: the learner
 // types a tense of a prepared verb until it is right, with a correction page
 // after every wrong try.

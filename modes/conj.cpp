@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conjugation screen: one verb, one page per selected tense.
 #include "engine/zamanlar.h"
 #include "modes/modlar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a wrong answer is shown with: the learner's row, the right form and
 // the reason, on the exercises' correction page and in the review at the end
 // of a test. Both only draw what the engine's marking found.

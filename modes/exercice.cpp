@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises: one verb, each selected tense typed until it is right.
 #include "modes/exercice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises: the user types each selected tense of a verb of his choice
 // until it is right; a wrong table is told, then corrected on a page of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer grid: a ruled grid, one cell per expected form, where the user
 // types a tense row by row beside the accent palette. Shared by the
 // exercises and the test; the marking is the engine's (engine/kabul.h).

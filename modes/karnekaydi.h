@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's record as the modes keep it: read when a mode starts, one
 // table added after each tense. A record that cannot be kept (damaged,
 // read-only, not a file, the lock refused) is told once and the mode goes on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning modes, each a menu handler that draws in the work area and
 // returns to the main screen.
 #pragma once

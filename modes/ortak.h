@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three learning modes share: the tense list with its titles and
 // Turkish glosses, the gloss line, the verb box and the form-table page.
 #pragma once

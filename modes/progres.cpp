@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's progress, from his record: each tense's share right at the
 // first try as a bar with the number and the verbs practised; the tables of
 // the last fourteen days as a column chart; the pairs due today.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review: the verbs and tenses that the learner's record says are due,
 // most overdue and weakest first, each drilled like an exercise and recorded.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scored test (Ctrl-T). Scores are counted in long integers: with all
 // twelve tenses a test of 45 verbs already passes 32767, and the results must
 // still read right. Only the champions file keeps 16 bits.

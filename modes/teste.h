@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scored test: verbs drawn at random from the dictionary, every selected
 // tense asked once in the answer grid, points weighted by tense, a rating per
 // thousand and, for a good score, the champions table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working folder: where the tutor keeps the learner's files (the verb
 // dictionary, the champions table) and reads its help files. It is chosen
 // once at start, made on first use and filled from the shipped data; a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a PC text attribute looks on a terminal: colours in the terminal's
 // numbering and the colour pair that carries them.
 #pragma once

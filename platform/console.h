@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The devices behind the text screen: keyboard, speaker and clock. The
 // terminal console drives a real terminal; the headless console serves tests.
 #pragma once

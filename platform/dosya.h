@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the user must never lose (the verb dictionary, the champions table,
 // the learner's record): a new content is written beside the file, flushed
 // to the disk and renamed over it in one step, so that a crash, a kill or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A console without a terminal, for tests: keys come from a script, every
 // screen the program waits on is kept, tones are recorded and time is fake,
 // so animations and sweeps take no time. When the script runs out the run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the bytes a terminal sends for its keys into PC BIOS key codes.
 // Pure: bytes and a millisecond clock go in, key codes come out, so every
 // terminal's sequences can be checked without a terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key codes as the PC BIOS keyboard service returns them: scan code in the
 // high byte, character in the low byte (0 for keys without a character).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one machine the program runs on: a text screen and the console behind
 // it. Everything above the platform reaches them through these functions, as
 // a DOS program reaches its video memory, BIOS and speaker.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC colour text screen: 80x25 cells of a code page 437 byte and an
 // attribute byte (background * 16 + foreground, bit 7 blinks), with the
 // current window, cursor and attribute that every text operation uses.

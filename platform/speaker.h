@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC speaker on a sound card: square-wave tones through ALSA. Where no
 // audio device can be opened (a server, an SSH session, CI) it is silent for
 // the whole run and never reports anything: the program must not care.

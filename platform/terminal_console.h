@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console on the user's terminal: the text screen drawn in colour with
 // the code page 437 glyphs, keys read in raw mode and decoded to PC key
 // codes, tones on the sound card. The terminal is given back as it was found

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions to the terminfo database that need its own header, whose many
 // macros (lines, columns, cursor_visible ...) must stay out of other sources.
 #pragma once

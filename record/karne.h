@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's record: for each verb and tense he has done, how often, how
 // often right at the first try, when last, and when it comes back for review
 // (Leitner boxes). Kept in karne.txt in the working folder, a UTF-8 text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program shell: start-up, the main screen and its key dispatch, the menu
 // bar and its pull-down menus, tense selection and the about screen.
 // Menu positions are absolute screen positions (columns 1-80, rows 1-25).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar and its six pull-down menus: records, images, navigation,
 // hot keys and dispatch.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about screen: what the program offers. The opening animation ends on it.
 #include "engine/cp437.h"
 #include "platform/machine.h"

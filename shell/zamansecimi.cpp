@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tense selection: each tense item switches its tense on or off and, chosen
 // with Enter in its menu, shows a one-page grammar reference for the tense.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-wide switches: the twelve tense flags and the sound switch. They
 // live in the menu records, which own them; the screens and the sounds below
 // the menus read them through here.

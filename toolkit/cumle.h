@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor and verb entry. Every text the user types goes through a
 // one-line field: plain characters from the keyboard, accented letters and
 // the apostrophe from the accent palette (F1/F3 move its marker, F2 inserts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two feedback sounds: 167 steps of 10 ms each, about 1.67 seconds.
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"

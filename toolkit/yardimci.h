@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-screen toolkit shared by every screen: cursor, frames, grids,
 // title bars, centred text, the key prompt and the two feedback sounds.
 // Positions are 1-based and relative to the current window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // conjugue's output: one buffer that grows as needed and is written in large
 // blocks, and the TSV lines of a verb formatted straight into it, code page
 // 437 turned into UTF-8 by table, without an allocation per form.

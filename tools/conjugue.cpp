@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // conjugue: the conjugation engine on the command line.
 //
 //   conjugue VERB...     every tense of each verb, in the conjugation screen's order

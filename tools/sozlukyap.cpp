@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sozlukyap: makes the shipped dictionary file from its reviewable list.
 //
 //   sozlukyap LIST OUT    LIST: one infinitive per line, UTF-8; OUT: cekim.dat

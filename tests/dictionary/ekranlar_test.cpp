@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four screens of "Verbes" on the headless console.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary tests' fixture: a fresh working folder per test, made
 // current for its lifetime, and the headless machine the screens draw on.
 #pragma once

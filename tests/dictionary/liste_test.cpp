@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped dictionary: the reviewable list and the file made from it.
 #include <gtest/gtest.h>
 

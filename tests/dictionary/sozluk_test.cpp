@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record access: count, read and binary search over cekim.dat.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rewrite of cekim.dat: each file step made to fail in turn, the lock
 // between two tutors, the plain insert and delete positions.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adding a verb when the file-size limit is smaller than the dictionary: the
 # rewrite fails, the user is told, the tutor keeps running and cekim.dat is
 # exactly as it was.

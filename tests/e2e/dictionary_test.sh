@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The dictionary screens in a real terminal, in a working folder made from the
 # shipped data: list, search, add and delete, and the file back as shipped.
 source "$(dirname "$0")/lib.sh"

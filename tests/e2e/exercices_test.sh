@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exercises in a real terminal, only the présent selected, every row
 # followed by Enter as people type: être right, "il parlent" wrong, payer
 # with "je paye" right, prendre with "nous prendons" corrected and retried;

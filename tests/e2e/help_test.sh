@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help viewer in a real terminal: "?" opens the topic list, a topic's
 # file shows under its name, a key goes back to the list, Esc to the main
 # screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tutor: `cmake --install` into a temporary prefix, both
 # programs' --version, then the installed tutor started with a fresh HOME
 # from a folder with no data in it: it makes ~/.local/share/conjugaison from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: runs the program in tmux at 80 x 25 from a
 # shell prompt, as a user would, sends it real key sequences and reads the
 # screen back. Every wait is bounded; the private tmux server is killed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The learner's record in a real terminal: an exercise with one wrong row,
 # quit, start again in the same folder; the review drills that verb and
 # tense first, and the progress screen shows it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real terminal: start-up, menus, a resized window, a verb
 # conjugated, and the terminal given back on "Quitter".
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The scored test in a real terminal, in a fresh working folder: only the
 # présent selected, three verbs drawn from the shipped dictionary, each typed
 # right, then the name asked and entered at rank 6 of the champions table.

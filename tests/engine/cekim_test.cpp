@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the tenses: whole tables for the cases that exercise each rule of
 // the builders, and the row operations on small fixtures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking: the forms French accepts, the comparison of a typed row with them
 // and the reason a wrong row is given.
 #include "engine/kabul.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every model on a verb of its own. The forms were checked by hand against
 // the model's line and against French grammar, so a change to the table
 // shows here.

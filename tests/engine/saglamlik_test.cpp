@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Robustness: long infinitives and arbitrary bytes through every builder.
 // Under the sanitizers any write past a row or read past a table shows here.
 #include <cstring>

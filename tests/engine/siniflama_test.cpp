@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classification: suffix rules, auxiliary, verb kind, the prepared verb, and
 // the reader of the model lines.
 #include <gtest/gtest.h>

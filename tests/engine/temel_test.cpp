@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form of every shipped fundamental verb (dictionary/fiiller.txt) and of
 // their pronominal forms (temel_donuslu.txt) in the twelve tenses, against the
 // reviewed table temel_fiiller.tsv; and the same for more pronominal verbs

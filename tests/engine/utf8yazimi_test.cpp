@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table-driven UTF-8 writers against the plain one, code point by code
 // point: every byte, at every position of texts short and long.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: readable UTF-8 views of form tables.
 #pragma once
 

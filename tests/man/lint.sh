@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A manual page must give no warning at all, neither to groff at its
 # strictest nor to man as the user reads it, and must render its sections.
 set -uo pipefail

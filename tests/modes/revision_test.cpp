@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's record in the modes: the exercises and the test keep it, the
 // review drills what is due, the progress screen shows it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working folder: which one is chosen, and how it is made and filled
 // without ever touching the learner's files.
 #include "platform/calismaklasoru.h"

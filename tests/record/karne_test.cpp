@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's record: the review schedule, the text file, and the file
 // kept safe through kills, damage and two tutors at once.
 #include "record/karne.h"

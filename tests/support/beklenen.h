@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms the engine gives a verb in one tense: what the answer grid
 // expects the user to type.
 #pragma once

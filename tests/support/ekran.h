@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for reading a headless screen in tests: texts come back as UTF-8 so
 // that expectations and failure messages stay readable.
 #pragma once

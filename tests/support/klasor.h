@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh, empty working folder for one test: the program reads and writes
 // its files (cekim.dat, champs.dat) in the current directory, so the test
 // moves into a folder of its own and back out, removing it afterwards.

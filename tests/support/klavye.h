@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a user presses to fill one row of the answer grid.
 #pragma once
 

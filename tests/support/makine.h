@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures for screen tests: the headless machine the screens draw on, and
 // the same with the run-wide switches (tenses, sound) bound to the fixture's
 // own bytes so that a test can turn them.

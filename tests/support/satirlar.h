@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text split into its lines, as a file viewer shows them.
 #pragma once
 

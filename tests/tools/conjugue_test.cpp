@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // conjugue on the command line: output, streaming format and errors.
 #include <sys/wait.h>
 
