@@ -14,6 +14,7 @@
 #include "engine/cp437.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace champions {
@@ -29,8 +30,8 @@ namespace {
 // it is wholly on the disk: a crash or a full disk leaves the old table.
 constexpr const char* kGecici = "champs.tmp";
 
-constexpr std::uint8_t kBaslikRengi = 0x4E;
-constexpr std::uint8_t kSatirRengi = 0x4F;
+constexpr std::uint8_t kBaslikRengi = toolkit::renk::kSariKirmizi;
+constexpr std::uint8_t kSatirRengi = toolkit::renk::kBeyazKirmizi;
 constexpr std::uint8_t kUstAyrac = 194;  // ┬
 constexpr std::uint8_t kArti = 197;      // ┼
 constexpr std::uint8_t kAltAyrac = 193;  // ┴

@@ -13,6 +13,7 @@
 #include "engine/cp437.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace dictionary {
@@ -24,8 +25,8 @@ using platform::gotoxy;
 namespace {
 
 constexpr int kBoy = kKayitBoyu;
-constexpr std::uint8_t kKutuRengi = 78;    // yellow on red
-constexpr std::uint8_t kFiilRengi = 112;   // black on light grey
+constexpr std::uint8_t kKutuRengi = toolkit::renk::kSariKirmizi;
+constexpr std::uint8_t kFiilRengi = toolkit::renk::kSiyahAcikGri;
 constexpr int kSutunBoyu = 9;              // verbs in a column of the list
 constexpr int kSayfaBoyu = 3 * kSutunBoyu;
 

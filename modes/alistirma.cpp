@@ -8,18 +8,18 @@
 #include "modes/izgara.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
 
 namespace {
-constexpr int kAcikYesil = 10;
 
 // A word of success under the verb box and its meaning, where "C'est Faux !"
 // stands, while the good sound plays.
 void bravo() {
   const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikYesil);
+  platform::textcolor(toolkit::renk::kAcikYesil);
   platform::gotoxy(60, 7);
   platform::cputs("Bravo !");
   platform::textattr(renk);

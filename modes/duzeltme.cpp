@@ -5,6 +5,7 @@
 
 #include "engine/zamanlar.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -14,10 +15,7 @@ using platform::gotoxy;
 
 namespace {
 
-constexpr int kAcikYesil = 10;
-constexpr int kAcikKirmizi = 12;
-constexpr int kSari = 14;
-constexpr int kAcikCamgobegi = 11;
+using namespace toolkit::renk;
 constexpr int kSagSinir = 77;   // the last column a line may use
 
 // `metin` at (x, y) cut at the right edge, from index `fark` in colour `renk`.

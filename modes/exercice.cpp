@@ -15,6 +15,7 @@
 #include "modes/modlar.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -24,14 +25,13 @@ using platform::cputs;
 using platform::gotoxy;
 
 namespace {
-constexpr int kAcikYesil = 10;
 
 // Two light-green lines under the verb box and its meaning, the second
 // ending at the box's right edge, so that a longer text does not run off the
 // row.
 void mesaj(std::string_view ust, std::string_view alt) {
   const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikYesil);
+  platform::textcolor(toolkit::renk::kAcikYesil);
   gotoxy(60, 7);
   cputs(ust);
   gotoxy(79 - static_cast<int>(alt.size()), 8);

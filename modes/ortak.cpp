@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"
 #include "toolkit/cumle.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -22,9 +23,9 @@ using platform::cputs;
 using platform::gotoxy;
 
 namespace {
-constexpr std::uint8_t kTurkceRengi = 0x74;
-constexpr std::uint8_t kFiilRengi = 0x3E;
-constexpr std::uint8_t kOneriRengi = 0x1E;   // yellow on blue
+constexpr std::uint8_t kTurkceRengi = toolkit::renk::kKirmiziAcikGri;
+constexpr std::uint8_t kFiilRengi = toolkit::renk::kSariCamgobegi;
+constexpr std::uint8_t kOneriRengi = toolkit::renk::kSariMavi;
 
 constexpr std::string_view kTurkceler[12] = {
     " seviyorum, severim ",      " seviyordum, severdim ",         " sev, sevelim, sevin ",

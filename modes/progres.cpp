@@ -13,6 +13,7 @@
 #include "modes/modlar.h"
 #include "platform/machine.h"
 #include "record/karne.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -45,9 +46,6 @@ constexpr yerlesim kYer{};
 constexpr std::uint8_t kDolu = 219;    // █
 constexpr std::uint8_t kYarim = 220;   // ▄
 constexpr std::uint8_t kBos = 176;     // ░
-constexpr int kAcikYesil = 10;
-constexpr int kKoyuGri = 8;
-constexpr int kAcikCamgobegi = 11;
 
 void yaz(int x, int y, std::string_view s) {
   gotoxy(x, y);
@@ -82,9 +80,9 @@ void zamanlar(const record::karne& k) {
     yaz(kYer.adx, y, engine::zamanbasligi(t));
     const int dolu = z.soruldu > 0 ? (z.ilkte * kYer.cubukboy * 2 + z.soruldu) / (2 * z.soruldu) : 0;
     gotoxy(kYer.cubukx, y);
-    platform::textcolor(kAcikYesil);
+    platform::textcolor(toolkit::renk::kAcikYesil);
     tekrarla(kDolu, dolu);
-    platform::textcolor(kKoyuGri);
+    platform::textcolor(toolkit::renk::kKoyuGri);
     tekrarla(kBos, kYer.cubukboy - dolu);
     platform::textattr(renk);
     const std::string yuzde =
@@ -115,7 +113,7 @@ void gunler(const record::karne& k, int bugun) {
     const int n = adet[static_cast<std::size_t>(i)];
     // Half cells, at least one for a day with any table.
     const int yarim = enfazla > 0 && n > 0 ? std::max(1, (n * kYer.grafikyukseklik * 2 + enfazla - 1) / enfazla) : 0;
-    platform::textcolor(kAcikCamgobegi);
+    platform::textcolor(toolkit::renk::kAcikCamgobegi);
     for (int h = 0; h < yarim; h += 2) {
       gotoxy(x, alt - h / 2);
       tekrarla(h + 1 < yarim ? kDolu : kYarim, 2);

@@ -11,6 +11,7 @@
 #include "modes/modlar.h"
 #include "platform/machine.h"
 #include "record/karne.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -21,7 +22,7 @@ namespace {
 
 // With nothing due, the weakest pairs are offered, this many.
 constexpr std::size_t kZayifSayisi = 10;
-constexpr std::uint8_t kSayiRengi = 0x3A;
+constexpr std::uint8_t kSayiRengi = toolkit::renk::kAcikYesilCamgobegi;
 
 std::string areviser(std::size_t n) { return std::to_string(n) + std::string(" à réviser"_cp); }
 

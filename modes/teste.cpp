@@ -23,6 +23,7 @@
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"
 #include "toolkit/cumle.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -33,10 +34,9 @@ using platform::gotoxy;
 
 namespace {
 
-constexpr std::uint8_t kPuanRengi = 0x6E;
-constexpr std::uint8_t kSayiRengi = 0x3A;
-constexpr std::uint8_t kSonucRengi = 0x5F;
-constexpr int kAcikKirmizi = 12;
+constexpr std::uint8_t kPuanRengi = toolkit::renk::kSariKahverengi;
+constexpr std::uint8_t kSayiRengi = toolkit::renk::kAcikYesilCamgobegi;
+constexpr std::uint8_t kSonucRengi = toolkit::renk::kBeyazMor;
 
 // The classic C library generator: values 0 to 32767, the same sequence for
 // the same seed.
@@ -64,7 +64,7 @@ long verbsayisi(const char* alan) { return std::strtol(alan, nullptr, 10); }
 // Asks how many verbs, again and again until the answer is 1 or more; -1 on Esc.
 long sayial() {
   const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikKirmizi);
+  platform::textcolor(toolkit::renk::kAcikKirmizi);
   gotoxy(25, 4);
   cputs("Combien de Verbes Voulez-vous ?");
   platform::textattr(renk);

@@ -9,14 +9,15 @@
 #include <string_view>
 
 #include "platform/dosya.h"
+#include "toolkit/renk.h"
 
 namespace toolkit {
 
 // Attributes the toolkit draws in (background * 16 + foreground).
-inline constexpr std::uint8_t kIslevRengi = 0x4E;   // function title bar
-inline constexpr std::uint8_t kZamanRengi = 0x1F;   // tense title bar
-inline constexpr std::uint8_t kPaletRengi = 0x4F;   // accented letters
-inline constexpr std::uint8_t kTusRengi = 0x24;     // the key prompt "TUS"
+inline constexpr std::uint8_t kIslevRengi = renk::kSariKirmizi;  // function title bar
+inline constexpr std::uint8_t kZamanRengi = renk::kBeyazMavi;    // tense title bar
+inline constexpr std::uint8_t kPaletRengi = renk::kBeyazKirmizi;  // accented letters
+inline constexpr std::uint8_t kTusRengi = renk::kKirmiziYesil;    // the key prompt "TUS"
 
 // Box-drawing characters of code page 437.
 namespace cizgi {
