@@ -64,10 +64,12 @@ void sortie() { platform::exit_program(0); }
 
 namespace {
 
-constexpr std::uint8_t kSecili = 0x0F;     // a selected tense: white
-constexpr std::uint8_t kSecilmemis = 0x08; // not selected: dark grey
-constexpr std::uint8_t kTus = 0x0E;        // a key's name: yellow
-constexpr std::uint8_t kBaslik = 0x70;     // the panel's heading
+namespace renk = toolkit::renk;
+constexpr std::uint8_t kSecili = renk::kBeyazSiyah;                                // a selected tense
+constexpr std::uint8_t kSecilmemis = renk::oznitelik(renk::kKoyuGri, renk::kSiyah);  // not selected
+constexpr std::uint8_t kTus = renk::oznitelik(renk::kSari, renk::kSiyah);          // a key's name
+constexpr std::uint8_t kYazi = renk::oznitelik(renk::kAcikGri, renk::kSiyah);
+constexpr std::uint8_t kBaslik = renk::kSiyahAcikGri;                              // the view's heading
 
 // The tenses as the panel names them, in menu order: column m holds the
 // tenses of menu m, as the F keys run down the menus.
@@ -111,7 +113,7 @@ void zamanlarigoster() {
   for (const hazirsecim& h : hazirsecimler) {
     renkliyaz(x, kIlkSatir + 5, h.tusadi, kTus);
     x += static_cast<int>(h.tusadi.size()) + 1;
-    renkliyaz(x, kIlkSatir + 5, h.ad, 0x07);
+    renkliyaz(x, kIlkSatir + 5, h.ad, kYazi);
     x += static_cast<int>(h.ad.size()) + 3;
   }
 }
