@@ -107,9 +107,7 @@ void yaz(int x, int y, std::string_view s) {
 }
 
 void tabloyuciz(const sampiyontablo& t, int x, int y) {
-  platform::window(2, 6, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 79, 23);
   toolkit::fiilciz(x, y, 8, 34);
   // Two column lines split every cell but the title into name, score, rating.
   for (int sutun : {x + 21, x + 28}) {
@@ -126,8 +124,7 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
     gotoxy(sutun, y + 15);
     putch(kAltAyrac);
   }
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kBaslikRengi);
+  const toolkit::renkkoru koru(kBaslikRengi);
   yaz(x + 9, y, "LES CHAMPIONS");
   yaz(x, y + 2, "Noms et Prénoms"_cp);
   yaz(x + 22, y + 2, "Points");
@@ -140,7 +137,6 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
     yaz(x + 22, satir, std::to_string(s.puan));
     yaz(x + 29, satir, std::to_string(s.binde));
   }
-  platform::textattr(renk);
 }
 
 }  // namespace

@@ -18,11 +18,12 @@ namespace {
 // A word of success under the verb box and its meaning, where "C'est Faux !"
 // stands, while the good sound plays.
 void bravo() {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(toolkit::renk::kAcikYesil);
-  platform::gotoxy(60, 7);
-  platform::cputs("Bravo !");
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikYesil);
+    platform::gotoxy(60, 7);
+    platform::cputs("Bravo !");
+  }
   toolkit::sesiyi();
 }
 }  // namespace

@@ -30,13 +30,12 @@ namespace {
 // ending at the box's right edge, so that a longer text does not run off the
 // row.
 void mesaj(std::string_view ust, std::string_view alt) {
-  const std::uint8_t renk = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   platform::textcolor(toolkit::renk::kAcikYesil);
   gotoxy(60, 7);
   cputs(ust);
   gotoxy(79 - static_cast<int>(alt.size()), 8);
   cputs(alt);
-  platform::textattr(renk);
 }
 }  // namespace
 
@@ -47,9 +46,7 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
 
   // The correction page: the grid, the palette, the messages and the gloss
   // line go; the title bars stay.
-  platform::window(2, 5, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 5, 79, 23);
   if (d.n == 0) return 1;
   // Its rows reach as far right as the widest table needs: no meaning there.
   verbekutusu(title);

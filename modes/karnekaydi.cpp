@@ -19,11 +19,12 @@ void satirsil(int y) {
 }
 
 void karnemesaji(platform::degisim d) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(toolkit::renk::kAcikKirmizi);
-  toolkit::ortayayaz(toolkit::dosyamesaji(d, "KARNE.TXT"), kSatir);
-  toolkit::ortayayaz("Vos Résultats Ne Sont Pas Notés."_cp, kSatir + 1);
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikKirmizi);
+    toolkit::ortayayaz(toolkit::dosyamesaji(d, "KARNE.TXT"), kSatir);
+    toolkit::ortayayaz("Vos Résultats Ne Sont Pas Notés."_cp, kSatir + 1);
+  }
   toolkit::tusbekle();
   satirsil(kSatir);
   satirsil(kSatir + 1);

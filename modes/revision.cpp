@@ -32,10 +32,8 @@ void baslik(std::size_t kalan, bool vade) {
 
 // A line of the first screen or of the summary, centred.
 void satir(std::string_view s, int y, std::uint8_t renk) {
-  const std::uint8_t eski = toolkit::eskirenk();
-  platform::textattr(renk);
+  const toolkit::renkkoru koru(renk);
   toolkit::ortayayaz(s, y);
-  platform::textattr(eski);
 }
 
 }  // namespace

@@ -63,11 +63,12 @@ long verbsayisi(const char* alan) { return std::strtol(alan, nullptr, 10); }
 
 // Asks how many verbs, again and again until the answer is 1 or more; -1 on Esc.
 long sayial() {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(toolkit::renk::kAcikKirmizi);
-  gotoxy(25, 4);
-  cputs("Combien de Verbes Voulez-vous ?");
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikKirmizi);
+    gotoxy(25, 4);
+    cputs("Combien de Verbes Voulez-vous ?");
+  }
   toolkit::cerceve(34, 5, 38, 7);
   char alan[4];
   for (;;) {
@@ -78,11 +79,8 @@ long sayial() {
 }
 
 void sonuclar(int s, long v, long enyuksek, long puan) {
-  platform::window(2, 4, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kSayiRengi);
+  toolkit::alantemizle(2, 4, 79, 23);
+  const toolkit::renkkoru koru(kSayiRengi);
   yaz(9, 2, " Le Nombre de Temps Est: " + std::to_string(s) + " ");
   yaz(40, 2, " Le Nombre de Verbes Est: " + std::to_string(v) + " ");
   platform::textattr(kSonucRengi);
@@ -103,7 +101,6 @@ void sonuclar(int s, long v, long enyuksek, long puan) {
   }
   yaz(x1, 3, enfazla);
   yaz(x2, 3, alinan);
-  platform::textattr(renk);
 }
 
 // The bytes of a name the champions table keeps.
@@ -142,18 +139,14 @@ int verbesec(char* verb) {
 }
 
 void puanyaz(long score) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kPuanRengi);
+  const toolkit::renkkoru koru(kPuanRengi);
   toolkit::ortayayaz("Vos Points Sont: " + std::to_string(score), 3);
-  platform::textattr(renk);
 }
 
 void verbesirasi(long k, long n) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kPuanRengi);
+  const toolkit::renkkoru koru(kPuanRengi);
   gotoxy(3, 3);
   cputs(" Verbe " + std::to_string(k) + " / " + std::to_string(n) + " ");
-  platform::textattr(renk);
 }
 
 long puanekle(long score, int wrong, int t) {

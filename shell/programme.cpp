@@ -17,8 +17,7 @@ void programme() {
   textattr(toolkit::renk::kBeyazSiyah);
   // Rows 22 and 23 stay: at start-up the opening screen's line and banner
   // show under the text.
-  platform::window(2, 3, 79, 21);
-  platform::clrscr();
+  toolkit::alantemizle(2, 3, 79, 21);
   platform::window(1, 1, 80, 24);
   textattr(toolkit::renk::kSariKirmizi);
   toolkit::ortayayaz(" ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ "_cp, 3);

@@ -39,6 +39,42 @@ std::uint16_t tusoku();
 // The current attribute.
 std::uint8_t eskirenk();
 
+// The current attribute, kept for the lifetime of the object and set back
+// when it ends; given an attribute, the object sets that one meanwhile. A
+// routine that writes in a colour of its own holds one, so that the
+// caller's colour survives whichever way the routine returns.
+class renkkoru {
+ public:
+  renkkoru();
+  explicit renkkoru(std::uint8_t renk);
+  ~renkkoru();
+  renkkoru(const renkkoru&) = delete;
+  renkkoru& operator=(const renkkoru&) = delete;
+  // The attribute that was current, and comes back.
+  std::uint8_t eski() const { return eski_; }
+
+ private:
+  std::uint8_t eski_;
+};
+
+// A screen rectangle (columns x1-x2, rows y1-y2) made the current window for
+// the lifetime of the object; the window that was current comes back when it
+// ends, with the cursor at its (1, 1).
+class pencerekoru {
+ public:
+  pencerekoru(int x1, int y1, int x2, int y2);
+  ~pencerekoru();
+  pencerekoru(const pencerekoru&) = delete;
+  pencerekoru& operator=(const pencerekoru&) = delete;
+
+ private:
+  int x1_, y1_, x2_, y2_;
+};
+
+// Blanks a screen rectangle in the current attribute; the current window
+// stays the one it was.
+void alantemizle(int x1, int y1, int x2, int y2);
+
 // Double frame with corners (x1, y1) and (x2, y2); the inside is not cleared.
 void cerceve(int x1, int y1, int x2, int y2);
 // A one-column grid of `rows` cells `width` wide; cell i's text goes at
