@@ -7,6 +7,7 @@
 #include "modes/exercice.h"
 #include "modes/izgara.h"
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/machine.h"
 #include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
@@ -21,7 +22,7 @@ void bravo() {
   {
     const toolkit::renkkoru koru;
     platform::textcolor(toolkit::renk::kAcikYesil);
-    platform::gotoxy(60, 7);
+    platform::gotoxy(kSayfa.mesajx, kSayfa.mesajy);
     platform::cputs("Bravo !");
   }
   toolkit::sesiyi();
@@ -31,7 +32,7 @@ void bravo() {
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   engine::kabultablo kabul;
   engine::kabulkur(t, fiil, kabul);
-  const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+  const izgara g = kSayfa.izgarasi(engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul));
   cevaptablo cevap;
   bos(cevap);
   unsigned sorulan = kTumSatirlar;

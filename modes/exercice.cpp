@@ -14,6 +14,7 @@
 #include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/machine.h"
 #include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
@@ -32,9 +33,9 @@ namespace {
 void mesaj(std::string_view ust, std::string_view alt) {
   const toolkit::renkkoru koru;
   platform::textcolor(toolkit::renk::kAcikYesil);
-  gotoxy(60, 7);
+  gotoxy(kSayfa.mesajx, kSayfa.mesajy);
   cputs(ust);
-  gotoxy(79 - static_cast<int>(alt.size()), 8);
+  gotoxy(kSayfa.altsag + 1 - static_cast<int>(alt.size()), kSayfa.alty);
   cputs(alt);
 }
 }  // namespace

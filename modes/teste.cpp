@@ -2,6 +2,7 @@
 // The scored test (Ctrl-T). Scores are counted in long integers: with all
 // twelve tenses a test of 45 verbs already passes 32767, and the results must
 // still read right. Only the champions file keeps 16 bits.
+#include "modes/sayfa.h"
 #include "modes/teste.h"
 
 #include <cstdint>
@@ -199,7 +200,7 @@ void teste() {
       engine::kabulkur(t, fiil, kabul);
       enyuksek += static_cast<long>(zamanpuan[static_cast<std::size_t>(t)]) * zamansatiri(t);
       bos(cevap);
-      const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+      const izgara g = kSayfa.izgarasi(engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul));
       if (tumfilal(fiil.baslik, g, cevap) == -1) return;
       const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
       hatalariekle(hatalar, fiil.baslik, t, kabul, d);
