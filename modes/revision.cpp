@@ -72,7 +72,7 @@ void revision() {
   std::size_t yapilan = 0;
   std::size_t ilkte = 0;
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    const record::satir& r = liste[i];
+    const record::satir r = liste[i];
     const engine::hazirfiil fiil = engine::fiilhazirla(r.fiil);
     // A pair the engine no longer asks (a verb without model, the
     // imperative of an impersonal verb) is passed over.
@@ -85,6 +85,8 @@ void revision() {
     if (a == Alistirma::IlkteDogru) ++ilkte;
     karne.kaydet(fiil.baslik, r.zaman, a == Alistirma::IlkteDogru);
     if (a == Alistirma::YanlisIptal) break;
+    // Got wrong in this review: it comes back once the others are done.
+    if (a == Alistirma::SonraDogru) liste.push_back(r);
   }
 
   // The summary.

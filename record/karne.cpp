@@ -95,6 +95,8 @@ std::string tarih(int g) {
 int bugun() { return gun(platform::seconds()); }
 
 void isle(satir& s, bool ilktedogru, int bugun, bool yeni) {
+  // Its last table was today, and wrong: still due today.
+  const bool bugunyanlis = !yeni && s.songun == bugun && s.vade <= bugun;
   ++s.soruldu;
   s.songun = bugun;
   if (!ilktedogru) {
@@ -103,7 +105,9 @@ void isle(satir& s, bool ilktedogru, int bugun, bool yeni) {
     return;
   }
   ++s.ilkte;
-  if (yeni) {
+  if (yeni || bugunyanlis) {
+    // Right after a mistake the same day is known no better than a pair
+    // right at its first try: box 1, back tomorrow.
     s.kutu = 1;
   } else if (bugun >= s.vade) {
     s.kutu = std::min(s.kutu + 1, kKutuSayisi);

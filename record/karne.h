@@ -65,7 +65,8 @@ int bugun();
 
 // One table of the pair done on day `bugun`: right at the first try moves it
 // up a box, but only once it was due (practising it again the same day does
-// not hurry it on); wrong sends it to box 1, due again the same day. A new
+// not hurry it on); wrong sends it to box 1, due again the same day, and
+// right after that the same day leaves it in box 1, back the next day. A new
 // pair starts before box 1: right, it comes back the next day.
 void isle(satir& s, bool ilktedogru, int bugun, bool yeni);
 // Records one table in the record (the pair and the day's count).

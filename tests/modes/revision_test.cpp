@@ -169,6 +169,32 @@ TEST_F(Karne, TheReviewDrillsWhatIsDueWhateverTheTensesSelected) {
   EXPECT_EQ(bul(sonra, "finir", 5)->soruldu, 3) << "left with Esc before marking: not recorded";
 }
 
+TEST_F(Karne, APairGotWrongInTheReviewComesBackBeforeItEnds) {
+  record::karne k;
+  k.satirlar = {{"aller", 2, 4, 3, bugun - 9, 3, bugun}, {"finir", 5, 3, 3, bugun - 4, 2, bugun}};
+  yaz(k);
+  console.press(key::kEnter);          // the first screen
+  tablo("aller", 2, true);             // wrong...
+  console.press({key::kEnter, key::kEnter});
+  ilksatir("aller", 2);                // ...mended on the retry
+  tablo("finir", 5);
+  tablo("aller", 2);                   // back once more, right this time
+  console.press(key::kEnter);          // the summary
+  revision();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_EQ(zamanlar(), (std::vector<std::string>{"IMPARFAIT", "PASSE COMPOSE", "IMPARFAIT"}));
+  const auto& son = console.waits().back();
+  EXPECT_TRUE(iceriyor(son, " 3 Temps Révisés "));
+  EXPECT_TRUE(iceriyor(son, "Plus Rien A Réviser Aujourd'hui."));
+  const record::karne sonra = karne();
+  const record::satir* a = bul(sonra, "aller", 2);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->soruldu, 6);
+  EXPECT_EQ(a->kutu, 1) << "mended the day it was failed: box 1";
+  EXPECT_EQ(a->vade, bugun + 1);
+  EXPECT_EQ(bul(sonra, "finir", 5)->kutu, 3);
+}
+
 TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   console.press(key::kEnter);
   revision();

@@ -49,8 +49,9 @@ TEST(Takvim, BoxesMoveUpWhenDueAndFallBackOnAMistake) {
       {33, true, 6, 65},   // 32 days
       {65, true, 6, 97},   // the last box stays
       {70, false, 1, 70},  // a mistake: box 1, due again the same day
-      {70, true, 2, 72},   // right later that day
-      {71, false, 1, 71},
+      {70, true, 1, 71},   // mended later that day: no higher than box 1
+      {71, true, 2, 73},   // right the next day: up again
+      {72, false, 1, 72},
   };
   satir s{"parler", 1};
   bool yeni = true;
@@ -64,13 +65,33 @@ TEST(Takvim, BoxesMoveUpWhenDueAndFallBackOnAMistake) {
     EXPECT_EQ(s.vade, kGun + a.vade);
     EXPECT_EQ(s.songun, kGun + a.gun);
   }
-  EXPECT_EQ(s.soruldu, 11);
+  EXPECT_EQ(s.soruldu, 12);
   EXPECT_EQ(s.ilkte, dogru);
   // A new pair answered wrong is due at once.
   satir y{"finir", 2};
   isle(y, false, kGun, true);
   EXPECT_EQ(y.kutu, 1);
   EXPECT_EQ(y.vade, kGun);
+}
+
+TEST(Takvim, APairMendedTheDayItWasFailedNeverRanksAboveOneKnownAtOnce) {
+  karne k;
+  ekle(k, "prendre", 1, true, kGun);   // right at the first try
+  ekle(k, "aller", 1, false, kGun);    // wrong...
+  ekle(k, "aller", 1, true, kGun);     // ...then right in the review that day
+  ASSERT_EQ(k.satirlar.size(), 2u);
+  const satir& prendre = k.satirlar[0];
+  const satir& aller = k.satirlar[1];
+  EXPECT_EQ(prendre.kutu, 1);
+  EXPECT_EQ(prendre.vade, kGun + 1);
+  EXPECT_EQ(aller.kutu, 1);
+  EXPECT_EQ(aller.vade, kGun + 1);
+  // A pair known for days and failed today starts again from box 1 too.
+  satir s{"venir", 5, 6, 6, kGun - 8, 4, kGun};
+  isle(s, false, kGun, false);
+  isle(s, true, kGun, false);
+  EXPECT_EQ(s.kutu, 1);
+  EXPECT_EQ(s.vade, kGun + 1);
 }
 
 TEST(Takvim, DaysFollowTheLocalCalendar) {
