@@ -74,9 +74,6 @@ void revision() {
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const record::satir r = liste[i];
     const engine::hazirfiil fiil = engine::fiilhazirla(r.fiil);
-    // A pair the engine no longer asks (a verb without model, the
-    // imperative of an impersonal verb) is passed over.
-    if (fiil.model < 0 || !engine::zamanvar(fiil, r.zaman)) continue;
     platform::clrscr();
     baslik(liste.size() - i, vade);
     const Alistirma a = alistir(fiil, r.zaman);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/cp437.h"
+#include "engine/fiil.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
 
@@ -185,10 +187,15 @@ bool coz(std::string_view m, karne& k) {
   return true;
 }
 
+bool sorulabilir(const satir& s) {
+  const engine::hazirfiil f = engine::fiilhazirla(s.fiil);
+  return f.model >= 0 && engine::zamanvar(f, s.zaman);
+}
+
 std::vector<satir> vadesigelenler(const karne& k, int bugun) {
   std::vector<satir> v;
   for (const satir& s : k.satirlar)
-    if (s.vade <= bugun) v.push_back(s);
+    if (s.vade <= bugun && sorulabilir(s)) v.push_back(s);
   std::stable_sort(v.begin(), v.end(), [](const satir& a, const satir& b) {
     if (a.vade != b.vade) return a.vade < b.vade;
     return dahazayif(a, b);
@@ -197,7 +204,8 @@ std::vector<satir> vadesigelenler(const karne& k, int bugun) {
 }
 
 std::vector<satir> enzayiflar(const karne& k, std::size_t adet) {
-  std::vector<satir> v = k.satirlar;
+  std::vector<satir> v;
+  std::copy_if(k.satirlar.begin(), k.satirlar.end(), std::back_inserter(v), sorulabilir);
   std::stable_sort(v.begin(), v.end(), dahazayif);
   if (v.size() > adet) v.resize(adet);
   return v;

@@ -76,8 +76,13 @@ void ekle(karne& k, std::string_view fiil, int zaman, bool ilktedogru, int bugun
 std::string metin(const karne& k);
 bool coz(std::string_view metin, karne& k);
 
+// Whether the review can ask the pair: a verb the engine conjugates, in a
+// tense it has. Others (a word that is no verb, the imperative of an
+// impersonal verb) stay in the record but are never counted due.
+bool sorulabilir(const satir& s);
 // The pairs due on `bugun` (most overdue first, then the weakest), and the
-// weakest of all (fewest right at the first try, then lowest box).
+// weakest of all (fewest right at the first try, then lowest box); both of
+// the pairs the review can ask.
 std::vector<satir> vadesigelenler(const karne& k, int bugun);
 std::vector<satir> enzayiflar(const karne& k, std::size_t adet);
 

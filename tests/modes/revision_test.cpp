@@ -195,6 +195,31 @@ TEST_F(Karne, APairGotWrongInTheReviewComesBackBeforeItEnds) {
   EXPECT_EQ(bul(sonra, "finir", 5)->kutu, 3);
 }
 
+TEST_F(Karne, PairsTheReviewCannotAskAreNeverCountedDue) {
+  // A word that is no verb, and the imperative of an impersonal verb: kept
+  // in the record, never asked, never counted.
+  record::karne k;
+  k.satirlar = {{"maison", 1, 2, 0, bugun - 3, 1, bugun - 3},
+                {"pleuvoir", 3, 1, 0, bugun - 1, 1, bugun - 1},
+                {"aimer", 1, 3, 2, bugun - 2, 2, bugun}};
+  yaz(k);
+  console.press(key::kEnter);
+  progres();
+  EXPECT_EQ(metin(console.waits().back(), 20, 69, 79), "1 à réviser");
+  console.press(key::kEnter);
+  tablo("aimer", 1);
+  console.press(key::kEnter);
+  revision();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(iceriyor(console.waits()[1], "REVISION  :  1 à réviser"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Plus Rien A Réviser Aujourd'hui."));
+  EXPECT_EQ(karne().satirlar.size(), 3u);
+  // Nor are they offered among the weakest when nothing is due.
+  console.press(key::kEsc);
+  revision();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Voici Vos Points Les Plus Faibles : 1."));
+}
+
 TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   console.press(key::kEnter);
   revision();
@@ -281,8 +306,8 @@ TEST_F(Karne, ProgressShowsEachTenseTheLastFortnightAndWhatIsDue) {
 
 TEST_F(Karne, ProgressKeepsAManyDigitDueCountInsideTheFrame) {
   record::karne k;
-  for (int i = 0; i < 120; ++i) k.satirlar.push_back({"aimer", 1 + i % 12, 1, 0, bugun, 1, bugun});
-  for (int i = 0; i < 120; ++i) k.satirlar[static_cast<std::size_t>(i)].fiil += std::to_string(i / 12);
+  const char* fiiller[] = {"aimer", "finir", "parler", "venir", "prendre", "aller", "voir", "faire", "dire", "lire"};
+  for (int i = 0; i < 120; ++i) k.satirlar.push_back({fiiller[i / 12], 1 + i % 12, 1, 0, bugun, 1, bugun});
   yaz(k);
   console.press(key::kEnter);
   progres();
