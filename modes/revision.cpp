@@ -93,7 +93,9 @@ void revision() {
   satir("Justes Du Premier Coup : " + std::to_string(ilkte), 9, renk);
   record::karne sonra;
   if (record::oku(sonra) == platform::degisim::degismedi) {
-    const std::size_t kalan = record::vadesigelenler(sonra, bugun).size();
+    // Counted on the day of the last table: after midnight, what fell due
+    // then counts too.
+    const std::size_t kalan = record::vadesigelenler(sonra, karne.songun().value_or(bugun)).size();
     satir(kalan == 0 ? std::string("Plus Rien A Réviser Aujourd'hui."_cp)
                      : "Encore " + areviser(kalan) + " Aujourd'hui.",
           11, renk);

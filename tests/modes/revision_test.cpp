@@ -195,6 +195,27 @@ TEST_F(Karne, APairGotWrongInTheReviewComesBackBeforeItEnds) {
   EXPECT_EQ(bul(sonra, "finir", 5)->kutu, 3);
 }
 
+TEST_F(Karne, TheSummaryCountsWithTheDayOfTheLastTable) {
+  // The review starts a second before midnight; its one table, with the
+  // good sound, ends the next day, when another pair falls due.
+  std::int64_t t = 1'000'000'000;
+  const int gun0 = record::gun(t);
+  while (record::gun(t + 60) == gun0) t += 60;
+  while (record::gun(t + 1) == gun0) ++t;
+  console.set_clock(t);
+  bugun = gun0;
+  record::karne k;
+  k.satirlar = {{"aller", 2, 4, 3, bugun - 9, 3, bugun}, {"finir", 5, 3, 3, bugun - 4, 2, bugun + 1}};
+  yaz(k);
+  console.press(key::kEnter);
+  tablo("aller", 2);
+  console.press(key::kEnter);
+  revision();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(iceriyor(console.waits().front(), "REVISION  :  1 à réviser"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Encore 1 à réviser Aujourd'hui."));
+}
+
 TEST_F(Karne, PairsTheReviewCannotAskAreNeverCountedDue) {
   // A word that is no verb, and the imperative of an impersonal verb: kept
   // in the record, never asked, never counted.
