@@ -35,6 +35,12 @@ inline constexpr int kKutuSayisi = 6;
 inline constexpr std::array<int, kKutuSayisi + 1> kAralik = {0, 1, 2, 4, 8, 16, 32};
 // Days whose table counts are kept.
 inline constexpr int kGunSayisi = 31;
+// The days a record holds, 1970-01-01 to 9999-12-31 (four-digit years), and
+// the most tables a count holds: what is written stays within them, so that
+// it is always read back.
+inline constexpr int kIlkGun = 0;
+inline constexpr int kSonGun = 2932896;
+inline constexpr int kEnCokSayi = 1 << 30;
 
 // One verb and tense. Days are counted from 1970-01-01, in local time.
 struct satir {

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <semaphore>
 #include <string>
 #include <thread>
@@ -94,6 +96,26 @@ TEST(Takvim, APairMendedTheDayItWasFailedNeverRanksAboveOneKnownAtOnce) {
   EXPECT_EQ(s.vade, kGun + 1);
 }
 
+// The local time zone set for one test, the one before coming back after.
+class saatdilimi {
+ public:
+  explicit saatdilimi(const char* tz) {
+    if (const char* e = std::getenv("TZ")) eski_ = e;
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+  }
+  ~saatdilimi() {
+    if (eski_) ::setenv("TZ", eski_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+  saatdilimi(const saatdilimi&) = delete;
+  saatdilimi& operator=(const saatdilimi&) = delete;
+
+ private:
+  std::optional<std::string> eski_;
+};
+
 TEST(Takvim, DaysFollowTheLocalCalendar) {
   EXPECT_EQ(tarih(0), "1970-01-01");
   EXPECT_EQ(tarih(kGun), "2024-10-04");
@@ -102,9 +124,42 @@ TEST(Takvim, DaysFollowTheLocalCalendar) {
   EXPECT_TRUE(coz("conjugaison karne 1\ngun\t2000-02-29\t3\n", k));
   ASSERT_EQ(k.gunler.size(), 1u);
   EXPECT_EQ(k.gunler[0].gun, 11016);
-  // A clock 24 hours on is the next day.
-  const std::int64_t simdi = 1'000'000'000;
-  EXPECT_EQ(gun(simdi + 86400), gun(simdi) + 1);
+  // The day turns at local midnight, not at midnight UTC: 2024-10-04 04:30
+  // UTC is still the 3rd five hours west and already the 4th nine hours
+  // east, and 23:59:59 and 00:00:00 local fall on two days.
+  const std::int64_t utc = std::int64_t{kGun} * 86400 + 4 * 3600 + 30 * 60;
+  {
+    const saatdilimi tz("EST5");
+    EXPECT_EQ(gun(utc), kGun - 1);
+    const std::int64_t geceyarisi = std::int64_t{kGun} * 86400 + 5 * 3600;
+    EXPECT_EQ(gun(geceyarisi - 1), kGun - 1);
+    EXPECT_EQ(gun(geceyarisi), kGun);
+  }
+  {
+    const saatdilimi tz("JST-9");
+    EXPECT_EQ(gun(utc - 5 * 3600), kGun);  // 23:30 UTC the day before
+    const std::int64_t geceyarisi = std::int64_t{kGun} * 86400 - 9 * 3600;
+    EXPECT_EQ(gun(geceyarisi - 1), kGun - 1);
+    EXPECT_EQ(gun(geceyarisi), kGun);
+  }
+}
+
+TEST(Takvim, WhatIsWrittenIsAlwaysReadBack) {
+  // West of UTC the epoch is still 1969 locally, before the first day the
+  // record reads; a count at the reader's limit is one table away from it.
+  const saatdilimi tz("EST5");
+  karne k;
+  ekle(k, "parler", 1, true, gun(0));
+  ekle(k, "finir", 2, false, 3'000'000);  // far beyond the year 9999
+  k.satirlar.push_back({"voir", 3, kEnCokSayi, kEnCokSayi, kGun - 40, 6, kGun});
+  ekle(k, "voir", 3, true, kGun);
+  for (gunluk& g : k.gunler) g.tablo = kEnCokSayi;
+  ekle(k, "voir", 3, true, kGun);
+  karne geri;
+  ASSERT_TRUE(coz(metin(k), geri)) << metin(k);
+  EXPECT_EQ(geri.satirlar[0].songun, 0);
+  EXPECT_EQ(geri.satirlar[2].soruldu, kEnCokSayi);
+  EXPECT_EQ(geri.satirlar[2].ilkte, kEnCokSayi);
 }
 
 TEST(Takvim, DuePairsComeMostOverdueFirstThenTheWeakest) {
