@@ -325,6 +325,21 @@ TEST_F(Karne, ProgressShowsEachTenseTheLastFortnightAndWhatIsDue) {
   EXPECT_EQ(metin(s, 21, 69, 79), "aujourd'hui");
 }
 
+TEST_F(Karne, ProgressAddsTheLargestCountsARecordHolds) {
+  record::karne k;
+  k.satirlar = {{"aimer", 1, record::kEnCokSayi, record::kEnCokSayi, bugun, 6, bugun + 32},
+                {"finir", 1, record::kEnCokSayi, record::kEnCokSayi / 2, bugun, 6, bugun + 32}};
+  k.gunler = {{bugun - 1, record::kEnCokSayi}, {bugun, 1}};
+  yaz(k);
+  console.press(key::kEnter);
+  progres();
+  ASSERT_EQ(console.waits().size(), 1u);
+  const auto& s = console.waits()[0];
+  EXPECT_EQ(metin(s, 6, 4, 59), "PRESENT              ███████████████░░░░░   75%        2");
+  EXPECT_EQ(metin(s, 21, 4, 25), "Au plus : 1073741824  ");
+  EXPECT_EQ(metin(s, 22, 25 + 12 * 3, 25 + 13 * 3 + 1), "██ ▄▄") << "one table beside the most: still shown";
+}
+
 TEST_F(Karne, ProgressKeepsAManyDigitDueCountInsideTheFrame) {
   record::karne k;
   const char* fiiller[] = {"aimer", "finir", "parler", "venir", "prendre", "aller", "voir", "faire", "dire", "lire"};
