@@ -8,6 +8,7 @@
 #include "modes/izgara.h"
 #include "modes/ortak.h"
 #include "platform/machine.h"
+#include "toolkit/anahtar.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -16,21 +17,26 @@ namespace {
 constexpr int kAcikYesil = 10;
 
 // A word of success under the verb box and its meaning, where "C'est Faux !"
-// stands, while the good sound plays.
+// stands: on screen while the good sound plays, and for a second with the
+// sound off, so that it is read before the next grid replaces it.
 void bravo() {
+  constexpr unsigned kSessizSure = 1000;   // ms
   const std::uint8_t renk = toolkit::eskirenk();
   platform::textcolor(kAcikYesil);
   platform::gotoxy(60, 7);
   platform::cputs("Bravo !");
   platform::textattr(renk);
-  toolkit::sesiyi();
+  if (toolkit::sesacik())
+    toolkit::sesiyi();
+  else
+    platform::delay(kSessizSure);
 }
 }  // namespace
 
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   engine::kabultablo kabul;
   engine::kabulkur(t, fiil, kabul);
-  const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+  const izgara g = kabulizgarasi(kabul, 5, 6);
   cevaptablo cevap;
   bos(cevap);
   unsigned sorulan = kTumSatirlar;
