@@ -14,6 +14,7 @@
 #include "engine/cp437.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace champions {
@@ -29,8 +30,8 @@ namespace {
 // it is wholly on the disk: a crash or a full disk leaves the old table.
 constexpr const char* kGecici = "champs.tmp";
 
-constexpr std::uint8_t kBaslikRengi = 0x4E;
-constexpr std::uint8_t kSatirRengi = 0x4F;
+constexpr std::uint8_t kBaslikRengi = toolkit::renk::kSariKirmizi;
+constexpr std::uint8_t kSatirRengi = toolkit::renk::kBeyazKirmizi;
 constexpr std::uint8_t kUstAyrac = 194;  // ┬
 constexpr std::uint8_t kArti = 197;      // ┼
 constexpr std::uint8_t kAltAyrac = 193;  // ┴
@@ -106,9 +107,7 @@ void yaz(int x, int y, std::string_view s) {
 }
 
 void tabloyuciz(const sampiyontablo& t, int x, int y) {
-  platform::window(2, 6, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 79, 23);
   toolkit::fiilciz(x, y, 8, 34);
   // Two column lines split every cell but the title into name, score, rating.
   for (int sutun : {x + 21, x + 28}) {
@@ -125,8 +124,7 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
     gotoxy(sutun, y + 15);
     putch(kAltAyrac);
   }
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kBaslikRengi);
+  const toolkit::renkkoru koru(kBaslikRengi);
   yaz(x + 9, y, "LES CHAMPIONS");
   yaz(x, y + 2, "Noms et Prénoms"_cp);
   yaz(x + 22, y + 2, "Points");
@@ -139,7 +137,6 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
     yaz(x + 22, satir, std::to_string(s.puan));
     yaz(x + 29, satir, std::to_string(s.binde));
   }
-  platform::textattr(renk);
 }
 
 }  // namespace

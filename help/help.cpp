@@ -11,6 +11,7 @@
 #include "platform/dosya.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace help {
@@ -29,8 +30,8 @@ const konu konular[kKonuSayisi] = {
 
 namespace {
 
-constexpr std::uint8_t kYazi = 0x0F;    // white on black
-constexpr std::uint8_t kSecili = 0x4F;  // white on red: the highlighted topic
+constexpr std::uint8_t kYazi = toolkit::renk::kBeyazSiyah;
+constexpr std::uint8_t kSecili = toolkit::renk::kBeyazKirmizi;  // the highlighted topic
 constexpr std::string_view kBaslik = "PROGRAMIN AÇIKLAMASI"_cp;
 constexpr std::string_view kAltSatir = "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"_cp;
 constexpr std::string_view kDosyaYok = "Açiklama Dosyalari Diskette Yok!"_cp;

@@ -6,6 +6,7 @@
 
 #include "engine/zamanlar.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -15,10 +16,7 @@ using platform::gotoxy;
 
 namespace {
 
-constexpr int kAcikYesil = 10;
-constexpr int kAcikKirmizi = 12;
-constexpr int kSari = 14;
-constexpr int kAcikCamgobegi = 11;
+using namespace toolkit::renk;
 constexpr int kSagSinir = 77;   // the last column a line may use
 constexpr int kOk = 3;          // "-> " before a right form
 
@@ -26,7 +24,7 @@ int boy(std::string_view s) { return static_cast<int>(s.size()); }
 
 // `metin` at (x, y) cut at the right edge, from index `fark` in colour `renk`.
 void isaretliyaz(int x, int y, std::string_view metin, int fark, int renk) {
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   const auto sigan = static_cast<std::size_t>(std::max(0, kSagSinir - x + 1));
   metin = metin.substr(0, std::min(metin.size(), sigan));
   const auto k = static_cast<std::size_t>(std::clamp(fark, 0, static_cast<int>(metin.size())));
@@ -36,7 +34,6 @@ void isaretliyaz(int x, int y, std::string_view metin, int fark, int renk) {
     platform::textcolor(renk);
     cputs(metin.substr(k));
   }
-  platform::textattr(eski);
 }
 
 void renkliyaz(int x, int y, std::string_view metin, int renk) { isaretliyaz(x, y, metin, 0, renk); }
@@ -123,9 +120,7 @@ int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) {
     if (i > 0 && sayfa[ui] != sayfa[ui - 1]) {
       // The next page: the rows go, the title bars and the verb box stay.
       if (const int tus = toolkit::tusbekle(); tus == toolkit::kIptal) return tus;
-      platform::window(2, 2 + kIlk, 79, 2 + kSon);
-      platform::clrscr();
-      toolkit::ekranyeni();
+      toolkit::alantemizle(2, 2 + kIlk, 79, 2 + kSon);
       y = kIlk;
     }
     const engine::satirsonucu& s = d.satir[ui];
@@ -165,9 +160,7 @@ void testgozden(const std::vector<testhatasi>& liste) {
   const int sayfalar = liste.empty() ? 0 : sayfa.back() + 1;
   std::size_t i = 0;
   for (int p = 0; p < sayfalar; ++p) {
-    platform::window(2, 4, 79, 23);
-    platform::clrscr();
-    toolkit::ekranyeni();
+    toolkit::alantemizle(2, 4, 79, 23);
     toolkit::zamanyaz("VOS FAUTES " + std::to_string(p + 1) + " / " + std::to_string(sayfalar));
     for (int y = kIlk; i < liste.size() && sayfa[i] == p; ++i) {
       const testhatasi& h = liste[i];

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
@@ -25,11 +26,11 @@ constexpr int kPaletGenisligi = 19;
 // The palette box: letters on its second row, the marker under é on the
 // third, the key legends on the fourth and fifth.
 void paletkutusu(int px, int py) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(toolkit::kPaletRengi);
-  gotoxy(px, py);
-  cputs(toolkit::kPalet);
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru(toolkit::kPaletRengi);
+    gotoxy(px, py);
+    cputs(toolkit::kPalet);
+  }
   toolkit::cerceve(px - 1, py - 1, px + 19, py + 4);
   gotoxy(px, py + 1);
   putch(toolkit::cizgi::kIsaret);
@@ -68,9 +69,7 @@ izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y) {
 }
 
 int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
-  platform::window(2, 6, 78, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 78, 23);
   verbeyaz(title);
   if (g.n == 0) return 1;
   if (tumfilal1(g, answers, sorulan) == -1) return -1;
@@ -92,9 +91,10 @@ int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   if (n == 0 || w == 0) return 1;
   const int px = g.x + w + 6;
   // Under the last row; but a short table's box that reaches the column where
-  // the fault message "Vous avez fait N fautes" starts (row 8, from column
-  // 56) stands below that row instead.
-  const int py = n < 4 && px + 19 >= 56 ? g.y + 4 : g.y + n;
+  // the line under "C'est Faux !" ("Vous avez fait 8 fautes") starts stands
+  // below that line instead.
+  constexpr int kFautesBasi = kSayfa.altsag - 22;
+  const int py = g.y + n - 1 <= kSayfa.alty && px + 19 >= kFautesBasi ? kSayfa.alty + 2 : g.y + n;
   paletkutusu(px, py);
   // Each row a field of w cells: what it holds, then blanks.
   for (int i = 0; i < n; ++i) {

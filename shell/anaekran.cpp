@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "shell/menuab.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace shell {
@@ -21,16 +22,16 @@ void ciftcizgi(int x, int y, int n) {
 
 void acilisekrani() {
   toolkit::ekraneski();
-  platform::textattr(0x0F);
+  platform::textattr(toolkit::renk::kBeyazSiyah);
   platform::clrscr();
   // Its bottom-right corner is the screen's last cell: writing it scrolls the
   // screen up one row, which leaves the frame on rows 2 to 24.
   toolkit::cerceve(1, 3, 80, 25);
   ciftcizgi(2, 22, 78);
-  platform::textattr(0xCE);
+  platform::textattr(toolkit::renk::kSariKirmiziYanip);
   toolkit::ortayayaz(" Tous les verbes français, conjugués et expliqués en douze temps "_cp, 23);
-  platform::textattr(0x0F);
-  std::vector<platform::Cell> cubuk(platform::kScreenCols, platform::Cell{' ', 0x1E});
+  platform::textattr(toolkit::renk::kBeyazSiyah);
+  std::vector<platform::Cell> cubuk(platform::kScreenCols, platform::Cell{' ', toolkit::renk::kSariMavi});
   platform::screen().restore_rect({1, 1, platform::kScreenCols, 1}, cubuk.data());
   for (int m = 0; m <= sonmenu; ++m)
     platform::screen().restore_rect({menu[m].baslikbas, 1, menu[m].baslikson, 1}, menu[m].baslik);
@@ -62,7 +63,7 @@ void sortie() { platform::exit_program(0); }
 void anadongu1(std::uint8_t ilkrenk) {
   toolkit::ekranyeni();
   platform::clrscr();
-  platform::textattr(0x4E);
+  platform::textattr(toolkit::renk::kSariKirmizi);
   toolkit::cursor(0);
   toolkit::ortayayaz("UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION..."_cp, 10);
   toolkit::ortayayaz("ou", 11);

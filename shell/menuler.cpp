@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "shell/menuab.h"
 #include "toolkit/anahtar.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace shell {
@@ -25,8 +26,8 @@ std::int16_t menudensecim = 0;
 
 namespace {
 
-constexpr std::uint8_t kMenuRengi = 0x1E;
-constexpr std::uint8_t kSecimRengi = 0x70;
+constexpr std::uint8_t kMenuRengi = toolkit::renk::kSariMavi;
+constexpr std::uint8_t kSecimRengi = toolkit::renk::kSiyahAcikGri;
 
 struct menutanimi {
   std::string_view baslik;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "platform/machine.h"
 #include "shell/menuab.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace shell {
@@ -16,6 +17,7 @@ using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 using platform::textattr;
+namespace renk = toolkit::renk;
 
 namespace {
 
@@ -96,13 +98,13 @@ void zamanisle(int t) {
 }
 
 void ekleryazkisiler(int g, int x, int y, std::initializer_list<int> kisiler) {
-  textattr(0x0C);
+  textattr(renk::kAcikKirmiziSiyah);
   int satir = y;
   for (int k : kisiler) {
     gotoxy(x, satir++);
     cputs(engine::ekler[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]);
   }
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 }  // namespace
@@ -139,15 +141,15 @@ void centik23() { zamanisle(12); }
 void voix() { etiketdegis(5, 0, sesetiketi.metin); }
 
 void baslikyaz(std::string_view title) {
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
   toolkit::ekranyeni();
   platform::clrscr();
-  textattr(0x4F);
+  textattr(renk::kBeyazKirmizi);
   gotoxy(1, 1);
   for (int k = 0; k < 78; ++k) platform::putch(' ');
   gotoxy(37 - static_cast<int>(title.size()) / 2, 1);
   cputs(title);
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 void gruplaryaz() {
@@ -156,18 +158,21 @@ void gruplaryaz() {
     std::string_view metin;
     std::uint8_t renk;
   };
+  constexpr std::uint8_t kGrup = renk::kSiyahAcikGri;
+  constexpr std::uint8_t kYazi = renk::kBeyazSiyah;
+  constexpr std::uint8_t kEk = renk::kSariKirmizi;
   static const parca parcalar[] = {
-      {3, 2, " Premier Groupe ", 0x70},     {3, 5, "Verbes en", 0x0F},  {15, 5, "-er", 0x4E},
-      {3, 9, " Deuxième Groupe "_cp, 0x70}, {3, 12, "Verbes en", 0x0F}, {15, 12, "-ir", 0x4E},
-      {3, 16, " Troisième Groupe "_cp, 0x70}, {3, 19, "Verbes en", 0x0F}, {15, 19, "-oir", 0x4E},
-      {3, 21, "Verbes en", 0x0F},           {15, 21, "-re", 0x4E},
+      {3, 2, " Premier Groupe ", kGrup},     {3, 5, "Verbes en", kYazi},  {15, 5, "-er", kEk},
+      {3, 9, " Deuxième Groupe "_cp, kGrup}, {3, 12, "Verbes en", kYazi}, {15, 12, "-ir", kEk},
+      {3, 16, " Troisième Groupe "_cp, kGrup}, {3, 19, "Verbes en", kYazi}, {15, 19, "-oir", kEk},
+      {3, 21, "Verbes en", kYazi},           {15, 21, "-re", kEk},
   };
   for (const parca& p : parcalar) {
     textattr(p.renk);
     gotoxy(p.x, p.y);
     cputs(p.metin);
   }
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 void ekleryaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 1, 2, 4, 5, 6}); }
@@ -175,13 +180,13 @@ void ekleryaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 1, 2, 4, 5, 6}
 void emirekyaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 4, 5}); }
 
 void bilesikyaz(int x, int y) {
-  textattr(0x3D);
+  textattr(renk::kAcikMorCamgobegi);
   gotoxy(x, y + 2);
   cputs(" On conjugue l'auxiliaire au temps voulu  ");
-  textattr(0x53);
+  textattr(renk::kCamgobegiMor);
   gotoxy(x, y + 3);
   cputs(" et on ajoute le participe passé du verbe "_cp);
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 }  // namespace shell
