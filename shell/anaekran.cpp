@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the opening screen and its animation, the main loop and exit.
+#include <string>
 #include <vector>
 
 #include "engine/cp437.h"
 #include "help/help.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "record/reglages.h"
 #include "shell/menuab.h"
 #include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
@@ -60,6 +62,62 @@ void acilisgosterisi() {
 
 void sortie() { platform::exit_program(0); }
 
+namespace {
+
+namespace renk = toolkit::renk;
+constexpr std::uint8_t kSecili = renk::kBeyazSiyah;                                // a selected tense
+constexpr std::uint8_t kSecilmemis = renk::oznitelik(renk::kKoyuGri, renk::kSiyah);  // not selected
+constexpr std::uint8_t kTus = renk::oznitelik(renk::kSari, renk::kSiyah);          // a key's name
+constexpr std::uint8_t kYazi = renk::oznitelik(renk::kAcikGri, renk::kSiyah);
+constexpr std::uint8_t kBaslik = renk::kSiyahAcikGri;                              // the view's heading
+
+// The tenses as the panel names them, in menu order: column m holds the
+// tenses of menu m, as the F keys run down the menus.
+constexpr std::string_view kAdlar[12] = {
+    "Présent"_cp,       "Imparfait",        "Impératif"_cp,         "Futur Simple",
+    "Passé Composé"_cp, "Plus-Que-Parfait", "Futur Antérieur"_cp,   "Passé Simple"_cp,
+    "Subj. Présent"_cp, "Subj. Passé"_cp,   "Cond. Présent"_cp,     "Cond. Passé"_cp};
+constexpr std::string_view kTuslar[12] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                          "F7", "F8", "F9", "F10", "SF1", "SF2"};
+constexpr int kSutunlar[3] = {4, 30, 56};
+constexpr int kIlkSatir = 15;
+
+void renkliyaz(int x, int y, std::string_view s, std::uint8_t renk) {
+  platform::textattr(renk);
+  platform::gotoxy(x, y);
+  platform::cputs(s);
+}
+
+}  // namespace
+
+void zamanlarigoster() {
+  int secili = 0;
+  for (int t = 1; t <= 12; ++t) secili += zamansecilimi(t) ? 1 : 0;
+  const std::string baslik = " Temps Choisis : " + std::to_string(secili) + " / 12 ";
+  platform::textattr(kBaslik);
+  toolkit::ortayayaz(baslik, kIlkSatir - 1);
+  for (int t = 1; t <= 12; ++t) {
+    const int x = kSutunlar[(t - 1) / 4];
+    const int y = kIlkSatir + (t - 1) % 4;
+    const bool var = zamansecilimi(t);
+    const std::uint8_t renk = var ? kSecili : kSecilmemis;
+    renkliyaz(x, y, var ? "*" : " ", renk);
+    renkliyaz(x + 2, y, kAdlar[t - 1], renk);
+    const std::string_view tus = kTuslar[t - 1];
+    renkliyaz(x + 22 - static_cast<int>(tus.size()), y, tus, var ? kTus : kSecilmemis);
+  }
+  // The presets on one row, centred.
+  int boy = 0;
+  for (const hazirsecim& h : hazirsecimler) boy += static_cast<int>(h.tusadi.size() + 1 + h.ad.size() + 3);
+  int x = (78 - (boy - 3)) / 2 + 1;
+  for (const hazirsecim& h : hazirsecimler) {
+    renkliyaz(x, kIlkSatir + 5, h.tusadi, kTus);
+    x += static_cast<int>(h.tusadi.size()) + 1;
+    renkliyaz(x, kIlkSatir + 5, h.ad, kYazi);
+    x += static_cast<int>(h.ad.size()) + 3;
+  }
+}
+
 void anadongu1(std::uint8_t ilkrenk) {
   toolkit::ekranyeni();
   platform::clrscr();
@@ -68,6 +126,7 @@ void anadongu1(std::uint8_t ilkrenk) {
   toolkit::ortayayaz("UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION..."_cp, 10);
   toolkit::ortayayaz("ou", 11);
   toolkit::ortayayaz("Appuyez sur  ?  Pour Voir Les informations d'utilisation.", 12);
+  zamanlarigoster();
   platform::textattr(ilkrenk);
   const std::uint16_t tus = toolkit::tusoku();
   menudensecim = 0;
@@ -78,12 +137,13 @@ void anadongu1(std::uint8_t ilkrenk) {
   }
 }
 
-void basla() {
+void basla(bool acilis) {
   const std::uint8_t ilkrenk = toolkit::eskirenk();
   menukur();
   acilisekrani();
   toolkit::cursor(0);
-  acilisgosterisi();
+  // The learner who opens the tutor every day may do without the opening.
+  if (acilis && record::reglagesoku().intro) acilisgosterisi();
   for (;;) anadongu1(ilkrenk);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/cp437.h"
 #include "engine/engine.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "shell/menuab.h"
 #include "toolkit/renk.h"
@@ -123,6 +124,39 @@ void etiketdegis(int m, int i, char* other) {
     satir[k + 2].ch = static_cast<std::uint8_t>(ch);
   }
   menu[m].isaret[i] = menu[m].isaret[i] != 0 ? 0 : 1;
+}
+
+bool zamansecilimi(int t) { return t >= 1 && t <= 12 && menu[(t - 1) / 4].isaret[(t - 1) % 4] != 0; }
+
+namespace {
+constexpr std::uint16_t maske(std::initializer_list<int> t) {
+  std::uint16_t m = 0;
+  for (int k : t) m = static_cast<std::uint16_t>(m | (1u << (k - 1)));
+  return m;
+}
+}  // namespace
+
+// Shift-F3 to Shift-F7 follow the tenses' own F1 ... Shift-F2.
+const hazirsecim hazirsecimler[kHazirSecimSayisi] = {
+    {platform::key::kShiftF3, "SF3", "Tous", 0x0FFF},
+    {platform::key::kShiftF4, "SF4", "Aucun", 0},
+    {platform::key::kShiftF5, "SF5", "Simples", maske({1, 2, 3, 4, 8, 9, 11})},
+    {platform::key::kShiftF6, "SF6", "Composés"_cp, maske({5, 6, 7, 10, 12})},
+    {platform::key::kShiftF7, "SF7", "Indicatif", maske({1, 2, 4, 5, 6, 7, 8})},
+};
+
+const hazirsecim* hazirsecimbul(std::uint16_t key) {
+  for (const hazirsecim& h : hazirsecimler)
+    if (h.tus == key) return &h;
+  return nullptr;
+}
+
+void secimyap(std::uint16_t secim) {
+  for (int t = 1; t <= 12; ++t) {
+    const bool istenen = (secim & (1u << (t - 1))) != 0;
+    if (istenen != zamansecilimi(t))
+      etiketdegis((t - 1) / 4, (t - 1) % 4, zamanetiketleri[static_cast<std::size_t>(t - 1)].metin);
+  }
 }
 
 void centik00() { zamanisle(1); }
