@@ -31,8 +31,7 @@ void paletkutusu(int px, int py) {
     cputs(toolkit::kPalet);
   }
   toolkit::cerceve(px - 1, py - 1, px + 19, py + 4);
-  gotoxy(px, py + 1);
-  putch(toolkit::cizgi::kIsaret);
+  toolkit::hucreyaz(px, py + 1, toolkit::cizgi::kIsaret);
   gotoxy(px + 9, py + 2);
   cputs("F2");
   gotoxy(px + 1, py + 3);

@@ -60,6 +60,13 @@ void alantemizle(int x1, int y1, int x2, int y2) {
   platform::clrscr();
 }
 
+void hucreyaz(int x, int y, std::uint8_t ch) {
+  platform::TextScreen& ekran = platform::screen();
+  const platform::Rect w = ekran.window();
+  if (x < 1 || y < 1 || x > w.width() || y > w.height()) return;
+  ekran.set_cell(w.x1 + x - 1, w.y1 + y - 1, {ch, ekran.attr()});
+}
+
 namespace {
 void yatay(std::uint8_t ch, int n) {
   for (int i = 0; i < n; ++i) putch(ch);
