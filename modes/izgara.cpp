@@ -69,14 +69,13 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
   return tumfilal(title, izgara{engine::satirsayisi(expected), engine::enuzunsatir(expected), x, y}, answers);
 }
 
-int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
+paletyeri izgaraciz(const izgara& g, cevaptablo& answers) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
   const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
-  if (n == 0 || w == 0) return 1;
-  const int px = g.x + w + 6;
-  const int py = g.y + n;
-  paletkutusu(px, py);
+  const paletyeri p{g.x + w + 6, g.y + n};
+  if (n == 0 || w == 0) return p;
+  paletkutusu(p.px, p.py);
   // Each row a field of w cells: what it holds, then blanks.
   for (int i = 0; i < n; ++i) {
     char* row = answers[static_cast<std::size_t>(i)].data();
@@ -89,6 +88,14 @@ int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
     gotoxy(g.x, g.y + 2 * i);
     cputs(answers[static_cast<std::size_t>(i)].data());
   }
+  return p;
+}
+
+int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
+  const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
+  const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
+  if (n == 0 || w == 0) return 1;
+  const auto [px, py] = izgaraciz(g, answers);
 
   const auto soruluyor = [&](int r) { return (sorulan & (1u << r)) != 0; };
   const auto sonraki = [&](int r) {
@@ -117,7 +124,8 @@ int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   }
 }
 
-int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w) {
+int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w,
+               std::initializer_list<std::uint16_t> ozel) {
   // Every row starts with the marker under é.
   toolkit::cursor(0);
   gotoxy(px, my);
@@ -137,6 +145,10 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
     gotoxy(x0 + s.p, y);
     const std::uint16_t tus = toolkit::tusoku();
     const auto ch = static_cast<signed char>(tus & 0xFF);
+    if (const auto o = std::find(ozel.begin(), ozel.end(), tus); o != ozel.end()) {
+      toolkit::cursor(0);
+      return kOzelTus + static_cast<int>(o - ozel.begin());
+    }
     if (ch >= 32 && ch <= 126) {
       // A full row keeps what it holds: nothing spills into the next one.
       if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) toolkit::seskotu();
