@@ -22,7 +22,6 @@ namespace champions {
 using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
-using platform::putch;
 
 namespace {
 
@@ -111,18 +110,10 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
   toolkit::fiilciz(x, y, 8, 34);
   // Two column lines split every cell but the title into name, score, rating.
   for (int sutun : {x + 21, x + 28}) {
-    gotoxy(sutun, y + 1);
-    putch(kUstAyrac);
-    for (int k = 0; k <= 6; ++k) {
-      gotoxy(sutun, y + 2 + 2 * k);
-      putch(toolkit::cizgi::kDikey);
-    }
-    for (int k = 0; k <= 5; ++k) {
-      gotoxy(sutun, y + 3 + 2 * k);
-      putch(kArti);
-    }
-    gotoxy(sutun, y + 15);
-    putch(kAltAyrac);
+    toolkit::hucreyaz(sutun, y + 1, kUstAyrac);
+    for (int k = 0; k <= 6; ++k) toolkit::hucreyaz(sutun, y + 2 + 2 * k, toolkit::cizgi::kDikey);
+    for (int k = 0; k <= 5; ++k) toolkit::hucreyaz(sutun, y + 3 + 2 * k, kArti);
+    toolkit::hucreyaz(sutun, y + 15, kAltAyrac);
   }
   const toolkit::renkkoru koru(kBaslikRengi);
   yaz(x + 9, y, "LES CHAMPIONS");

@@ -107,18 +107,6 @@ std::string oku(std::FILE* f) {
   return bytes;
 }
 
-// Writes one character at a window position in the colours the cell
-// already has. Never moves the cursor, so the window's last cell does not
-// scroll it.
-void hucreyaz(int x, int y, std::uint8_t ch) {
-  platform::TextScreen& ekran = platform::screen();
-  const platform::Rect pencere = ekran.window();
-  const int sx = pencere.x1 + x - 1;
-  const int sy = pencere.y1 + y - 1;
-  const platform::Cell hucre{ch, ekran.cell(sx, sy).attr};
-  ekran.restore_rect({sx, sy, sx, sy}, &hucre);
-}
-
 void konuyaz(int k, std::uint8_t renk) {
   platform::textattr(renk);
   platform::gotoxy(32, 4 + k);
@@ -204,7 +192,9 @@ void helpyaz(int index, std::string_view name) {
       sutun = 1;
       continue;
     }
-    if (sutun <= kSatirBoyu) hucreyaz(sutun, satir + 2, static_cast<std::uint8_t>(c));
+    // Cell by cell: the cursor never moves, so the window's last cell does
+    // not scroll the page.
+    if (sutun <= kSatirBoyu) toolkit::hucreyaz(sutun, satir + 2, static_cast<std::uint8_t>(c));
     ++sutun;
   }
   toolkit::tusbekle();

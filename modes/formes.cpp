@@ -17,12 +17,12 @@
 #include "engine/fiil.h"
 #include "engine/kabul.h"
 #include "engine/zamanlar.h"
+#include "modes/alistirma.h"
 #include "modes/duzeltme.h"
 #include "modes/izgara.h"
 #include "modes/karnekaydi.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
-#include "modes/sayfa.h"
 #include "modes/sorular.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
@@ -105,22 +105,6 @@ void baslik(std::size_t sira, std::size_t toplam) {
 int duzelt(const soru& s, const engine::kabultablo& kabul, const engine::satirsonucu& sonuc, bool gosterildi) {
   toolkit::alantemizle(2, 5, 79, 23);
   verbekutusu(engine::fiilhazirla(s.fiil).baslik);
-  // The prompt's row alone, with the tense's widest row behind it (not
-  // drawn) so that the arrow stands after the width the field had.
-  engine::kabultablo tek{};
-  tek[0] = kabul[static_cast<std::size_t>(s.satir)];
-  const auto genislik = [](const engine::kabulsatiri& r) {
-    std::size_t en = 0;
-    for (int k = 0; k < r.sayi; ++k) en = std::max(en, r[k].size());
-    return en;
-  };
-  tek[1] = *std::max_element(kabul.begin(), kabul.end(),
-                             [&](const engine::kabulsatiri& a, const engine::kabulsatiri& b) { return genislik(a) < genislik(b); });
-  engine::denetim d;
-  d.n = 1;
-  d.yanlis = sonuc.fark < 0 ? 0 : 1;
-  d.satir[0] = sonuc;
-  duzeltmesayfasi(tek, d);
   {
     const toolkit::renkkoru koru;
     platform::textcolor(renk::kAcikYesil);
@@ -129,7 +113,14 @@ int duzelt(const soru& s, const engine::kabultablo& kabul, const engine::satirso
     gotoxy(3, kMesajY + 1);
     cputs("Cette Forme Reviendra Plus Tard.");
   }
-  return toolkit::tusbekle();
+  // The prompt's row alone.
+  engine::kabultablo tek{};
+  tek[0] = kabul[static_cast<std::size_t>(s.satir)];
+  engine::denetim d;
+  d.n = 1;
+  d.yanlis = sonuc.fark < 0 ? 0 : 1;
+  d.satir[0] = sonuc;
+  return duzeltmesayfasi(tek, d);
 }
 
 struct soruyeri {
@@ -158,10 +149,11 @@ Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
   renkliyaz(kAlanX + 10, kKisiY, " " + kisiadi(s.zaman, kabul, s.satir) + " ", kKisiRengi);
   tuslariyaz(kTuslarY, {{"F4", "Indice"}, {"F5", "Réponse"_cp}, {"F6", "Passer"}, {"Esc", "Fin"}});
 
-  // The field is as wide as the tense's widest form, as on the answer grid.
+  // The field is as wide as a row of the answer grid of the tense.
   cevaptablo cevap;
   bos(cevap);
-  const izgara g{1, engine::kabulgenisligi(kabul), kAlanX, kAlanY};
+  izgara g = kabulizgarasi(kabul, kAlanX, kAlanY);
+  g.n = 1;
   const paletyeri p = izgaraciz(g, cevap);
   char* alan = cevap[0].data();
   for (;;) {
@@ -194,13 +186,7 @@ Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
     const engine::denetim d = engine::denetle(fiil, s.zaman, kabul, tablo);
     const engine::satirsonucu& sonuc = d.satir[satir];
     if (r == 1 && sonuc.fark < 0) {
-      {
-        const toolkit::renkkoru koru;
-        platform::textcolor(renk::kAcikYesil);
-        gotoxy(kSayfa.mesajx, kSayfa.mesajy);
-        cputs("Bravo !");
-      }
-      toolkit::sesiyi();
+      bravo();
       return Sonuc::Dogru;
     }
     if (r == 1) toolkit::seskotu();

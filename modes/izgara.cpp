@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
@@ -31,8 +32,7 @@ void paletkutusu(int px, int py) {
     cputs(toolkit::kPalet);
   }
   toolkit::cerceve(px - 1, py - 1, px + 19, py + 4);
-  gotoxy(px, py + 1);
-  putch(toolkit::cizgi::kIsaret);
+  toolkit::hucreyaz(px, py + 1, toolkit::cizgi::kIsaret);
   gotoxy(px + 9, py + 2);
   cputs("F2");
   gotoxy(px + 1, py + 3);
@@ -43,6 +43,13 @@ void paletkutusu(int px, int py) {
 
 bool bosluk(char c) { return c == ' ' || c == '\0'; }
 
+// A refused character: the bad sound, and a flash of the field that is seen
+// with the sound off.
+void reddet(int x0, int y, int w) {
+  toolkit::alanisikla(x0, y, w);
+  toolkit::seskotu();
+}
+
 }  // namespace
 
 void bos(cevaptablo& answers) {
@@ -51,6 +58,13 @@ void bos(cevaptablo& answers) {
     row[0] = '\0';
     row[kSatirBoyu - 1] = '\0';
   }
+}
+
+izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y) {
+  // The palette box ends at column x + w + 25, inside the work area's 78
+  // columns; a field and its terminator fit a row.
+  const int en = std::min(78 - 25 - x, kSatirBoyu - 1);
+  return izgara{engine::kabulsatirsayisi(kabul), std::min(engine::kabulgenisligi(kabul) + kAlanPayi, en), x, y};
 }
 
 int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
@@ -73,7 +87,13 @@ paletyeri izgaraciz(const izgara& g, cevaptablo& answers) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
   const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
-  const paletyeri p{g.x + w + 6, g.y + n};
+  const int px = g.x + w + 6;
+  // Under the last row; but a short table's box that reaches the column where
+  // the line under "C'est Faux !" ("Vous avez fait 8 fautes") starts stands
+  // below that line instead.
+  constexpr int kFautesBasi = kSayfa.altsag - 22;
+  const int py = g.y + n - 1 <= kSayfa.alty && px + 19 >= kFautesBasi ? kSayfa.alty + 2 : g.y + n;
+  const paletyeri p{px, py};
   if (n == 0 || w == 0) return p;
   paletkutusu(p.px, p.py);
   // Each row a field of w cells: what it holds, then blanks.
@@ -151,7 +171,7 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
     }
     if (ch >= 32 && ch <= 126) {
       // A full row keeps what it holds: nothing spills into the next one.
-      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) toolkit::seskotu();
+      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) reddet(x0, y, w);
     } else if (tus == key::kDel && toolkit::harfvarmi(row + s.p)) {
       toolkit::harfsil(s);
     } else if (tus == key::kBackspace && s.p > 0) {
@@ -163,7 +183,7 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
       // F2, or a letter typed straight from the keyboard, which goes in as
       // F2 puts it.
       toolkit::cursor(0);
-      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) toolkit::seskotu();
+      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) reddet(x0, y, w);
     } else if (tus == key::kLeft && s.p > 0) {
       --s.p;
     } else if (tus == key::kRight && s.p < s.n) {

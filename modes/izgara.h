@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/kabul.h"
 
 namespace modes {
 
@@ -24,6 +25,15 @@ struct izgara {
   int x;
   int y;
 };
+
+// The grid of a marked tense at (x, y): a row per accepted row, and fields
+// wider than the longest accepted form (a few cells more, as far as the
+// palette beside them and the rows' bytes allow), so that an answer the field
+// cuts short can never be taken for a right form: a learner's extra letter
+// is kept and marked.
+izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y);
+// Cells a field has beyond the table's longest accepted form.
+inline constexpr int kAlanPayi = 4;
 
 // Every row, bit r for row r: the rows the grid asks by default.
 inline constexpr unsigned kTumSatirlar = 0xFF;
@@ -52,8 +62,9 @@ struct paletyeri {
 paletyeri izgaraciz(const izgara& g, cevaptablo& answers);
 // Edits one answer row, a field of w cells at (x0, y); the palette letters
 // stand at column px, the marker on row my. A character never ends the row: a
-// full row refuses it with the bad sound. 1: Enter, 2: Down, 3: Up, -1: Esc;
-// a key of `ozel` ends the row with kOzelTus + its index in `ozel`.
+// full row refuses it with the bad sound and a flash of the field, seen with
+// the sound off too. 1: Enter, 2: Down, 3: Up, -1: Esc; a key of `ozel` ends
+// the row with kOzelTus + its index in `ozel`.
 inline constexpr int kOzelTus = 10;
 int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w,
                std::initializer_list<std::uint16_t> ozel = {});

@@ -87,11 +87,9 @@ int paletharfi(std::uint16_t tus, std::string_view palet, int m) {
 void isaretoynat(std::uint16_t tus, int x, int y, int& m) {
   const int yeni = tus == key::kF1 ? (m == 0 ? kPaletSonIndis : m - 2) : (m == kPaletSonIndis ? 0 : m + 2);
   cursor(0);
-  gotoxy(x + m, y);
-  putch(' ');
+  hucreyaz(x + m, y, ' ');
   m = yeni;
-  gotoxy(x + m, y);
-  putch(cizgi::kIsaret);
+  hucreyaz(x + m, y, cizgi::kIsaret);
 }
 
 namespace {
@@ -106,8 +104,7 @@ void paletciz(int x, int y) {
     cputs(kPalet);
   }
   cerceve(x - 1, y + 2, x + 20, y + 7);
-  gotoxy(x + 1, y + 4);
-  putch(cizgi::kIsaret);
+  hucreyaz(x + 1, y + 4, cizgi::kIsaret);
   gotoxy(x + 9, y + 5);
   cputs("F2");
   gotoxy(x + 2, y + 6);

@@ -75,6 +75,11 @@ class pencerekoru {
 // stays the one it was.
 void alantemizle(int x1, int y1, int x2, int y2);
 
+// Writes one character at (x, y) of the current window in the current
+// attribute without moving the cursor, so that the window's last cell does
+// not scroll it; a position outside the window is ignored.
+void hucreyaz(int x, int y, std::uint8_t ch);
+
 // Double frame with corners (x1, y1) and (x2, y2); the inside is not cleared.
 void cerceve(int x1, int y1, int x2, int y2);
 // A one-column grid of `rows` cells `width` wide; cell i's text goes at
@@ -94,6 +99,10 @@ void ekraneski();
 // and leaves the work area current. Returns kIptal for Esc, kSil for Del, 0
 // for any other key.
 int tusbekle();
+
+// Shows the w cells from (x, y) of the current window in reverse colours
+// for a moment: a refusal that the eye sees whatever the sound switch.
+void alanisikla(int x, int y, int w);
 
 // The good sound (a rising sweep) and the bad sound (a falling sweep); both
 // silent while the sound switch is off.
