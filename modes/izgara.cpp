@@ -62,7 +62,7 @@ int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsig
   if (tumfilal1(g, answers, sorulan) == -1) return -1;
   // Each answer becomes the typed text alone.
   for (int i = 0; i < g.n; ++i)
-    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::min(g.w, kSatirBoyu - 1));
+    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::clamp(g.w, 0, kEnGenisAlan));
   return 1;
 }
 
@@ -74,7 +74,7 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
 int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
-  const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
+  const int w = std::clamp(g.w, 0, std::min(kSatirBoyu - 1, kEnGenisAlan));
   if (n == 0 || w == 0) return 1;
   const int px = g.x + w + 6;
   const int py = g.y + n;

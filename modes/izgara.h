@@ -24,6 +24,11 @@ struct izgara {
   int y;
 };
 
+// The widest field the grid draws: the forms of a 20-letter verb, with the
+// accent palette beside them inside the work area. A wider form (conjugue
+// builds them for longer verbs) is cut to it.
+inline constexpr int kEnGenisAlan = 47;
+
 // Every row, bit r for row r: the rows the grid asks by default.
 inline constexpr unsigned kTumSatirlar = 0xFF;
 
