@@ -44,6 +44,7 @@ struct secenekler {
   const char* dossier = nullptr;
   bool yardim = false;
   bool surum = false;
+  bool sansintro = false;
 };
 
 // The options, one row each: what is typed, the switch it turns on or the
@@ -62,6 +63,9 @@ constexpr secenek kSecenekler[] = {
      "cekim.dat, la table des gagnants champs.dat et son carnet\n"
      "karne.txt ; sinon $CONJUGAISON_HOME, sinon\n"
      "$XDG_DATA_HOME/conjugaison, sinon ~/.local/share/conjugaison"},
+    {"--sans-intro", "", &secenekler::sansintro, nullptr, "",
+     "commence à l'écran principal, sans l'ouverture (comme\n"
+     "« intro = non » dans reglages.txt du dossier de travail)"},
     {"--help", "-h", &secenekler::yardim, nullptr, "", "affiche cette aide et termine"},
     {"--version", "", &secenekler::surum, nullptr, "", "affiche la version et termine"},
 };
@@ -174,7 +178,7 @@ int main(int argc, char** argv) {
     std::set_terminate(on_terminate);
     try {
       platform::Machine machine(console);
-      shell::basla();
+      shell::basla(!secim.sansintro);
     } catch (const platform::ProgramExit& e) {
       status = e.status;
     } catch (const platform::EndOfInput&) {

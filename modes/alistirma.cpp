@@ -7,22 +7,24 @@
 #include "modes/exercice.h"
 #include "modes/izgara.h"
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
 
 namespace {
-constexpr int kAcikYesil = 10;
 
 // A word of success under the verb box and its meaning, where "C'est Faux !"
 // stands, while the good sound plays.
 void bravo() {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikYesil);
-  platform::gotoxy(60, 7);
-  platform::cputs("Bravo !");
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikYesil);
+    platform::gotoxy(kSayfa.mesajx, kSayfa.mesajy);
+    platform::cputs("Bravo !");
+  }
   toolkit::sesiyi();
 }
 }  // namespace
@@ -30,7 +32,7 @@ void bravo() {
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   engine::kabultablo kabul;
   engine::kabulkur(t, fiil, kabul);
-  const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+  const izgara g = kSayfa.izgarasi(engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul));
   cevaptablo cevap;
   bos(cevap);
   unsigned sorulan = kTumSatirlar;

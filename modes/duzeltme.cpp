@@ -5,6 +5,7 @@
 
 #include "engine/zamanlar.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -14,15 +15,12 @@ using platform::gotoxy;
 
 namespace {
 
-constexpr int kAcikYesil = 10;
-constexpr int kAcikKirmizi = 12;
-constexpr int kSari = 14;
-constexpr int kAcikCamgobegi = 11;
+using namespace toolkit::renk;
 constexpr int kSagSinir = 77;   // the last column a line may use
 
 // `metin` at (x, y) cut at the right edge, from index `fark` in colour `renk`.
 void isaretliyaz(int x, int y, std::string_view metin, int fark, int renk) {
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   const auto sigan = static_cast<std::size_t>(std::max(0, kSagSinir - x + 1));
   metin = metin.substr(0, std::min(metin.size(), sigan));
   const auto k = static_cast<std::size_t>(std::clamp(fark, 0, static_cast<int>(metin.size())));
@@ -32,7 +30,6 @@ void isaretliyaz(int x, int y, std::string_view metin, int fark, int renk) {
     platform::textcolor(renk);
     cputs(metin.substr(k));
   }
-  platform::textattr(eski);
 }
 
 void renkliyaz(int x, int y, std::string_view metin, int renk) { isaretliyaz(x, y, metin, 0, renk); }
@@ -83,9 +80,7 @@ void testgozden(const std::vector<testhatasi>& liste) {
   constexpr int kSayfada = 6;
   const auto sayfa = static_cast<int>((liste.size() + kSayfada - 1) / kSayfada);
   for (int p = 0; p < sayfa; ++p) {
-    platform::window(2, 4, 79, 23);
-    platform::clrscr();
-    toolkit::ekranyeni();
+    toolkit::alantemizle(2, 4, 79, 23);
     toolkit::zamanyaz("VOS FAUTES " + std::to_string(p + 1) + " / " + std::to_string(sayfa));
     for (int k = 0; k < kSayfada; ++k) {
       const auto i = static_cast<std::size_t>(p * kSayfada + k);

@@ -25,14 +25,13 @@ constexpr int kPaletGenisligi = 19;
 // The palette box: letters on its second row, the marker under é on the
 // third, the key legends on the fourth and fifth.
 void paletkutusu(int px, int py) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(toolkit::kPaletRengi);
-  gotoxy(px, py);
-  cputs(toolkit::kPalet);
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru(toolkit::kPaletRengi);
+    gotoxy(px, py);
+    cputs(toolkit::kPalet);
+  }
   toolkit::cerceve(px - 1, py - 1, px + 19, py + 4);
-  gotoxy(px, py + 1);
-  putch(toolkit::cizgi::kIsaret);
+  toolkit::hucreyaz(px, py + 1, toolkit::cizgi::kIsaret);
   gotoxy(px + 9, py + 2);
   cputs("F2");
   gotoxy(px + 1, py + 3);
@@ -54,9 +53,7 @@ void bos(cevaptablo& answers) {
 }
 
 int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
-  platform::window(2, 6, 78, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 78, 23);
   verbeyaz(title);
   if (g.n == 0) return 1;
   if (tumfilal1(g, answers, sorulan) == -1) return -1;

@@ -41,6 +41,32 @@ std::uint16_t tusoku() { return platform::bioskey(); }
 
 std::uint8_t eskirenk() { return platform::currentattr(); }
 
+renkkoru::renkkoru() : eski_(eskirenk()) {}
+renkkoru::renkkoru(std::uint8_t renk) : eski_(eskirenk()) { platform::textattr(renk); }
+renkkoru::~renkkoru() { platform::textattr(eski_); }
+
+pencerekoru::pencerekoru(int x1, int y1, int x2, int y2) {
+  const platform::Rect w = platform::screen().window();
+  x1_ = w.x1;
+  y1_ = w.y1;
+  x2_ = w.x2;
+  y2_ = w.y2;
+  platform::window(x1, y1, x2, y2);
+}
+pencerekoru::~pencerekoru() { platform::window(x1_, y1_, x2_, y2_); }
+
+void alantemizle(int x1, int y1, int x2, int y2) {
+  const pencerekoru alan(x1, y1, x2, y2);
+  platform::clrscr();
+}
+
+void hucreyaz(int x, int y, std::uint8_t ch) {
+  platform::TextScreen& ekran = platform::screen();
+  const platform::Rect w = ekran.window();
+  if (x < 1 || y < 1 || x > w.width() || y > w.height()) return;
+  ekran.set_cell(w.x1 + x - 1, w.y1 + y - 1, {ch, ekran.attr()});
+}
+
 namespace {
 void yatay(std::uint8_t ch, int n) {
   for (int i = 0; i < n; ++i) putch(ch);
@@ -96,13 +122,11 @@ void ortayayaz(std::string_view text, int y) {
 
 namespace {
 void baslikcubugu(std::string_view title, int y, std::uint8_t renk) {
-  const std::uint8_t eski = eskirenk();
-  platform::textattr(renk);
+  const renkkoru koru(renk);
   cursor(0);
   gotoxy(1, y);
   yatay(' ', 78);
   ortayayaz(title, y);
-  platform::textattr(eski);
 }
 }  // namespace
 
@@ -113,14 +137,16 @@ void ekranyeni() { platform::window(2, 3, 79, 23); }
 void ekraneski() { platform::window(1, 1, 80, 25); }
 
 int tusbekle() {
-  const std::uint8_t eski = eskirenk();
-  platform::textattr(kTusRengi);
-  ekraneski();
-  cursor(0);
-  gotoxy(77, 23);
-  cputs("TUS");
-  const std::uint16_t tus = tusoku();
-  platform::textattr(eski);
+  std::uint16_t tus = 0;
+  {
+    const renkkoru koru(kTusRengi);
+    ekraneski();
+    cursor(0);
+    gotoxy(77, 23);
+    cputs("TUS");
+    tus = tusoku();
+  }
+  // Erased in the caller's colour.
   gotoxy(77, 23);
   cputs("   ");
   ekranyeni();

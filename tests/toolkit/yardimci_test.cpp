@@ -103,6 +103,32 @@ TEST_F(Yardimci, TitleBarsAreCentredInTheirColourAndKeepTheCallersAttribute) {
   EXPECT_EQ(testsupport::sutun(ekran, 4, "PRESENT"), 36);
 }
 
+TEST_F(Yardimci, GuardsGiveBackTheColourAndTheWindowHoweverTheScopeEnds) {
+  platform::window(30, 10, 40, 12);
+  platform::textattr(0x17);
+  const auto yaz = [](bool erken) {
+    const renkkoru renk(0x4E);
+    const pencerekoru pencere(1, 1, 80, 25);
+    platform::gotoxy(5, 2);
+    platform::cputs("X");
+    if (erken) return;
+    platform::textattr(0x1F);
+    platform::cputs("Y");
+  };
+  for (const bool erken : {true, false}) {
+    yaz(erken);
+    EXPECT_EQ(ekran.cell(5, 2).attr, 0x4E);
+    EXPECT_EQ(ekran.attr(), 0x17);
+    EXPECT_EQ(ekran.window(), (platform::Rect{30, 10, 40, 12}));
+  }
+  EXPECT_EQ(ekran.cell(6, 2).attr, 0x1F);
+  // A rectangle blanked in the current colour; the window around it stays.
+  alantemizle(4, 2, 5, 3);
+  EXPECT_EQ(metin(ekran, 2, 4, 6), "  Y");
+  EXPECT_EQ(ekran.cell(5, 3).attr, 0x17);
+  EXPECT_EQ(ekran.window(), (platform::Rect{30, 10, 40, 12}));
+}
+
 TEST_F(Yardimci, SweepsPlayOnlyWhileTheSoundSwitchIsOn) {
   sesiyi();
   seskotu();
