@@ -9,6 +9,7 @@
 #include "modes/ortak.h"
 #include "modes/sayfa.h"
 #include "platform/machine.h"
+#include "toolkit/anahtar.h"
 #include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
@@ -17,22 +18,27 @@ namespace modes {
 namespace {
 
 // A word of success under the verb box and its meaning, where "C'est Faux !"
-// stands, while the good sound plays.
+// stands: on screen while the good sound plays, and for a second with the
+// sound off, so that it is read before the next grid replaces it.
 void bravo() {
+  constexpr unsigned kSessizSure = 1000;   // ms
   {
     const toolkit::renkkoru koru;
     platform::textcolor(toolkit::renk::kAcikYesil);
     platform::gotoxy(kSayfa.mesajx, kSayfa.mesajy);
     platform::cputs("Bravo !");
   }
-  toolkit::sesiyi();
+  if (toolkit::sesacik())
+    toolkit::sesiyi();
+  else
+    platform::delay(kSessizSure);
 }
 }  // namespace
 
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   engine::kabultablo kabul;
   engine::kabulkur(t, fiil, kabul);
-  const izgara g = kSayfa.izgarasi(engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul));
+  const izgara g = kabulizgarasi(kabul, kSayfa.izgarax, kSayfa.izgaray);
   cevaptablo cevap;
   bos(cevap);
   unsigned sorulan = kTumSatirlar;

@@ -51,8 +51,7 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
   if (d.n == 0) return 1;
   // Its rows reach as far right as the widest table needs: no meaning there.
   verbekutusu(title);
-  duzeltmesayfasi(kabul, d);
-  return toolkit::tusbekle();
+  return duzeltmesayfasi(kabul, d);
 }
 
 void exercices() {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
@@ -42,6 +43,13 @@ void paletkutusu(int px, int py) {
 
 bool bosluk(char c) { return c == ' ' || c == '\0'; }
 
+// A refused character: the bad sound, and a flash of the field that is seen
+// with the sound off.
+void reddet(int x0, int y, int w) {
+  toolkit::alanisikla(x0, y, w);
+  toolkit::seskotu();
+}
+
 }  // namespace
 
 void bos(cevaptablo& answers) {
@@ -52,6 +60,13 @@ void bos(cevaptablo& answers) {
   }
 }
 
+int engenisalan(int x) { return std::min(78 - 25 - x, kSatirBoyu - 1); }
+
+izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y) {
+  return izgara{engine::kabulsatirsayisi(kabul),
+                std::min(engine::kabulgenisligi(kabul) + kAlanPayi, engenisalan(x)), x, y};
+}
+
 int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
   toolkit::alantemizle(2, 6, 78, 23);
   verbeyaz(title);
@@ -59,7 +74,7 @@ int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsig
   if (tumfilal1(g, answers, sorulan) == -1) return -1;
   // Each answer becomes the typed text alone.
   for (int i = 0; i < g.n; ++i)
-    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::clamp(g.w, 0, kEnGenisAlan));
+    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::clamp(g.w, 0, engenisalan(g.x)));
   return 1;
 }
 
@@ -71,10 +86,14 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
 int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
-  const int w = std::clamp(g.w, 0, std::min(kSatirBoyu - 1, kEnGenisAlan));
+  const int w = std::clamp(g.w, 0, engenisalan(g.x));
   if (n == 0 || w == 0) return 1;
   const int px = g.x + w + 6;
-  const int py = g.y + n;
+  // Under the last row; but a short table's box that reaches the column where
+  // the line under "C'est Faux !" ("Vous avez fait 8 fautes") starts stands
+  // below that line instead.
+  constexpr int kFautesBasi = kSayfa.altsag - 22;
+  const int py = g.y + n - 1 <= kSayfa.alty && px + 19 >= kFautesBasi ? kSayfa.alty + 2 : g.y + n;
   paletkutusu(px, py);
   // Each row a field of w cells: what it holds, then blanks.
   for (int i = 0; i < n; ++i) {
@@ -138,7 +157,7 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
     const auto ch = static_cast<signed char>(tus & 0xFF);
     if (ch >= 32 && ch <= 126) {
       // A full row keeps what it holds: nothing spills into the next one.
-      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) toolkit::seskotu();
+      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) reddet(x0, y, w);
     } else if (tus == key::kDel && toolkit::harfvarmi(row + s.p)) {
       toolkit::harfsil(s);
     } else if (tus == key::kBackspace && s.p > 0) {
@@ -150,7 +169,7 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
       // F2, or a letter typed straight from the keyboard, which goes in as
       // F2 puts it.
       toolkit::cursor(0);
-      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) toolkit::seskotu();
+      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) reddet(x0, y, w);
     } else if (tus == key::kLeft && s.p > 0) {
       --s.p;
     } else if (tus == key::kRight && s.p < s.n) {

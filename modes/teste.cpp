@@ -200,7 +200,7 @@ void teste() {
       engine::kabulkur(t, fiil, kabul);
       enyuksek += static_cast<long>(zamanpuan[static_cast<std::size_t>(t)]) * zamansatiri(t);
       bos(cevap);
-      const izgara g = kSayfa.izgarasi(engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul));
+      const izgara g = kabulizgarasi(kabul, kSayfa.izgarax, kSayfa.izgaray);
       if (tumfilal(fiil.baslik, g, cevap) == -1) return;
       const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
       hatalariekle(hatalar, fiil.baslik, t, kabul, d);

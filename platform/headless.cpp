@@ -17,9 +17,12 @@ std::uint16_t HeadlessConsole::read_key(const TextScreen& screen) {
   return k;
 }
 
-void HeadlessConsole::delay(unsigned ms, const TextScreen&) {
+void HeadlessConsole::delay(unsigned ms, const TextScreen& screen) {
   elapsed_ms_ += ms;
-  if (tone_ != 0) tones_.push_back({tone_, ms});
+  if (tone_ != 0)
+    tones_.push_back({tone_, ms});
+  else
+    pauses_.push_back({screen, ms});
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/yardimci.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/cp437.h"
@@ -135,6 +137,25 @@ void zamanyaz(std::string_view title) { baslikcubugu(title, 2, kZamanRengi); }
 
 void ekranyeni() { platform::window(2, 3, 79, 23); }
 void ekraneski() { platform::window(1, 1, 80, 25); }
+
+void alanisikla(int x, int y, int w) {
+  constexpr unsigned kSure = 120;   // ms: long enough to be seen, short enough not to hold typing up
+  platform::TextScreen& ekran = platform::screen();
+  const platform::Rect pencere = ekran.window();
+  const int sx = pencere.x1 + x - 1;
+  const int sy = pencere.y1 + y - 1;
+  if (w <= 0 || sy < pencere.y1 || sy > pencere.y2) return;
+  const int son = std::min(sx + w - 1, pencere.x2);
+  std::array<std::uint8_t, platform::kScreenCols> eski{};
+  for (int c = std::max(sx, pencere.x1); c <= son; ++c) {
+    const std::uint8_t a = ekran.cell(c, sy).attr;
+    eski[static_cast<std::size_t>(c - 1)] = a;
+    // Foreground and background swapped, blink left off.
+    ekran.set_cell_attr(c, sy, static_cast<std::uint8_t>(((a & 0x07) << 4) | ((a >> 4) & 0x07) | (a & 0x08)));
+  }
+  platform::delay(kSure);
+  for (int c = std::max(sx, pencere.x1); c <= son; ++c) ekran.set_cell_attr(c, sy, eski[static_cast<std::size_t>(c - 1)]);
+}
 
 int tusbekle() {
   std::uint16_t tus = 0;

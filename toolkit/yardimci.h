@@ -100,6 +100,10 @@ void ekraneski();
 // for any other key.
 int tusbekle();
 
+// Shows the w cells from (x, y) of the current window in reverse colours
+// for a moment: a refusal that the eye sees whatever the sound switch.
+void alanisikla(int x, int y, int w);
+
 // The good sound (a rising sweep) and the bad sound (a falling sweep); both
 // silent while the sound switch is off.
 void sesiyi();

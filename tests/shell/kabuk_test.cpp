@@ -106,7 +106,7 @@ TEST_F(Kabuk, OpeningAnimationEndsOnTheAboutScreenAfterFourSilentSeconds) {
   EXPECT_EQ(metin(s, 11, 10, 67), "- futur simple  - passé simple      - conditionnel passé  ");
   EXPECT_EQ(sutun(s, 4, "A l'aide de ce programme vous pouvez : "), 19);
   EXPECT_EQ(sutun(s, 17, "des verbes à la liste du programme"), 24);
-  EXPECT_EQ(metin(s, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(s));
 
   // The animation left each menu's highlight where it stopped.
   const int secilenler[] = {3, 3, 3, 2, 2, 1};
@@ -210,7 +210,7 @@ TEST_F(Kabuk, EnterOnATenseItemTogglesItAndShowsItsReferenceScreen) {
     EXPECT_EQ(metin(sayfa, y + 5, 28, 30), "ont");
     EXPECT_EQ(sayfa.cell(28, y).attr, 0x0C);
   }
-  EXPECT_EQ(metin(sayfa, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(sayfa));
   // Any key, Esc included, leaves it; the label reads "F. Simple   F4".
   EXPECT_EQ(ustyazi(bekleme(4)), ustyazi(bekleme(1)));
   EXPECT_EQ(metin(bekleme(5), 6, 2, 19), "│ F. Simple   F4 │");

@@ -39,7 +39,7 @@ TEST_F(Yardimci, TusbekleReportsEscAndDelAndLeavesTheWorkAreaCurrent) {
     EXPECT_EQ(tusbekle(), d.sonuc) << std::hex << d.tus;
     // The prompt showed at screen column 77, row 23, in red on green...
     const auto& bekleme = console.waits().back();
-    EXPECT_EQ(metin(bekleme, 23, 77, 79), "TUS");
+    EXPECT_TRUE(testsupport::tusbekliyor(bekleme));
     EXPECT_EQ(bekleme.cell(77, 23).attr, kTusRengi);
     EXPECT_FALSE(bekleme.cursor_visible());
     // ...and is erased in the caller's colour, with the work area current.
