@@ -53,10 +53,11 @@ void yanlissatir(int x, int y, int w, std::string_view yazilan, std::string_view
 
 }  // namespace
 
-void duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) {
+std::vector<okunacak> duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) {
   constexpr int x = 3;
   constexpr int y = 6;
   const int w = std::max(engine::kabulgenisligi(kabul), 5);
+  std::vector<okunacak> dogrular;
   for (int i = 0; i < d.n; ++i) {
     const auto ui = static_cast<std::size_t>(i);
     const engine::satirsonucu& s = d.satir[ui];
@@ -66,7 +67,9 @@ void duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) 
       continue;
     }
     yanlissatir(x, y + 2 * i, w, s.yazilan, kabul[ui][s.yakin], s.fark, s.aciklama);
+    dogrular.push_back({std::string(kabul[ui][s.yakin]), x - 2, y + 2 * i});
   }
+  return dogrular;
 }
 
 void hatalariekle(std::vector<testhatasi>& liste, std::string_view fiil, int t, const engine::kabultablo& kabul,

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "engine/kabul.h"
+#include "modes/prononcer.h"
 
 namespace modes {
 
 // The correction page of one tense, from work-area row 6: each row on two
 // lines; a right row as typed, a wrong one as typed with its wrong part in
 // light red, the right form beside it with the part to learn in light green,
-// and the reason under them in yellow.
-void duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);
+// and the reason under them in yellow. Returns the right forms of the wrong
+// rows, each with the place of its marker, for the page to speak.
+std::vector<okunacak> duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);
 
 // One wrong row of a test, kept for the review.
 struct testhatasi {

@@ -14,6 +14,7 @@
 #include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
+#include "modes/prononcer.h"
 #include "platform/machine.h"
 #include "toolkit/yardimci.h"
 
@@ -53,8 +54,7 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
   if (d.n == 0) return 1;
   // Its rows reach as far right as the widest table needs: no meaning there.
   verbekutusu(title);
-  duzeltmesayfasi(kabul, d);
-  return toolkit::tusbekle();
+  return prononcerbekle(duzeltmesayfasi(kabul, d), false);
 }
 
 void exercices() {

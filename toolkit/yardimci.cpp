@@ -112,21 +112,30 @@ void zamanyaz(std::string_view title) { baslikcubugu(title, 2, kZamanRengi); }
 void ekranyeni() { platform::window(2, 3, 79, 23); }
 void ekraneski() { platform::window(1, 1, 80, 25); }
 
-int tusbekle() {
+void tusistemi(bool goster) {
   const std::uint8_t eski = eskirenk();
-  platform::textattr(kTusRengi);
+  if (goster) platform::textattr(kTusRengi);
   ekraneski();
   cursor(0);
   gotoxy(77, 23);
-  cputs("TUS");
-  const std::uint16_t tus = tusoku();
+  cputs(goster ? "TUS" : "   ");
   platform::textattr(eski);
-  gotoxy(77, 23);
-  cputs("   ");
   ekranyeni();
+}
+
+std::uint16_t tusal() {
+  tusistemi(true);
+  const std::uint16_t tus = tusoku();
+  tusistemi(false);
+  return tus;
+}
+
+int tussonucu(std::uint16_t tus) {
   if (tus == platform::key::kEsc) return kIptal;
   if (tus == platform::key::kDel) return kSil;
   return 0;
 }
+
+int tusbekle() { return tussonucu(tusal()); }
 
 }  // namespace toolkit
