@@ -39,7 +39,7 @@ void report(const char* what) { std::fprintf(stderr, "conjugaison : %s\n", what)
 }
 
 constexpr const char* kKullanim =
-    "usage : conjugaison [--dossier DOSSIER]\n"
+    "usage : conjugaison [--dossier DOSSIER] [--sans-intro]\n"
     "        conjugaison --help | --version\n"
     "\n"
     "Conjugaison des verbes francais, en plein ecran dans un terminal UTF-8 de\n"
@@ -51,6 +51,8 @@ constexpr const char* kKullanim =
     "                     sinon ~/.local/share/conjugaison. Il est cree et rempli\n"
     "                     des donnees livrees au premier lancement ; les fichiers\n"
     "                     qui s'y trouvent deja ne sont jamais remplaces.\n"
+    "  --sans-intro       commence a l'ecran principal, sans l'ouverture (comme\n"
+    "                     \"intro = non\" dans reglages.txt du dossier de travail)\n"
     "  --help             affiche ce texte\n"
     "  --version          affiche la version\n"
     "\n"
@@ -61,6 +63,7 @@ struct secenekler {
   const char* dossier = nullptr;
   bool yardim = false;
   bool surum = false;
+  bool sansintro = false;
 };
 
 int secenekleroku(int argc, char** argv, secenekler& s) {
@@ -70,6 +73,8 @@ int secenekleroku(int argc, char** argv, secenekler& s) {
       s.yardim = true;
     } else if (a == "--version") {
       s.surum = true;
+    } else if (a == "--sans-intro") {
+      s.sansintro = true;
     } else if (a == "--dossier" && i + 1 < argc) {
       s.dossier = argv[++i];
     } else if (a.starts_with("--dossier=")) {
@@ -128,7 +133,7 @@ int main(int argc, char** argv) {
     std::set_terminate(on_terminate);
     try {
       platform::Machine machine(console);
-      shell::basla();
+      shell::basla(!secim.sansintro);
     } catch (const platform::ProgramExit& e) {
       status = e.status;
     } catch (const platform::EndOfInput&) {

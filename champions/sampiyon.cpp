@@ -14,6 +14,7 @@
 #include "engine/cp437.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace champions {
@@ -21,7 +22,6 @@ namespace champions {
 using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
-using platform::putch;
 
 namespace {
 
@@ -29,8 +29,8 @@ namespace {
 // it is wholly on the disk: a crash or a full disk leaves the old table.
 constexpr const char* kGecici = "champs.tmp";
 
-constexpr std::uint8_t kBaslikRengi = 0x4E;
-constexpr std::uint8_t kSatirRengi = 0x4F;
+constexpr std::uint8_t kBaslikRengi = toolkit::renk::kSariKirmizi;
+constexpr std::uint8_t kSatirRengi = toolkit::renk::kBeyazKirmizi;
 constexpr std::uint8_t kUstAyrac = 194;  // ┬
 constexpr std::uint8_t kArti = 197;      // ┼
 constexpr std::uint8_t kAltAyrac = 193;  // ┴
@@ -106,27 +106,16 @@ void yaz(int x, int y, std::string_view s) {
 }
 
 void tabloyuciz(const sampiyontablo& t, int x, int y) {
-  platform::window(2, 6, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 79, 23);
   toolkit::fiilciz(x, y, 8, 34);
   // Two column lines split every cell but the title into name, score, rating.
   for (int sutun : {x + 21, x + 28}) {
-    gotoxy(sutun, y + 1);
-    putch(kUstAyrac);
-    for (int k = 0; k <= 6; ++k) {
-      gotoxy(sutun, y + 2 + 2 * k);
-      putch(toolkit::cizgi::kDikey);
-    }
-    for (int k = 0; k <= 5; ++k) {
-      gotoxy(sutun, y + 3 + 2 * k);
-      putch(kArti);
-    }
-    gotoxy(sutun, y + 15);
-    putch(kAltAyrac);
+    toolkit::hucreyaz(sutun, y + 1, kUstAyrac);
+    for (int k = 0; k <= 6; ++k) toolkit::hucreyaz(sutun, y + 2 + 2 * k, toolkit::cizgi::kDikey);
+    for (int k = 0; k <= 5; ++k) toolkit::hucreyaz(sutun, y + 3 + 2 * k, kArti);
+    toolkit::hucreyaz(sutun, y + 15, kAltAyrac);
   }
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kBaslikRengi);
+  const toolkit::renkkoru koru(kBaslikRengi);
   yaz(x + 9, y, "LES CHAMPIONS");
   yaz(x, y + 2, "Noms et Prénoms"_cp);
   yaz(x + 22, y + 2, "Points");
@@ -139,7 +128,6 @@ void tabloyuciz(const sampiyontablo& t, int x, int y) {
     yaz(x + 22, satir, std::to_string(s.puan));
     yaz(x + 29, satir, std::to_string(s.binde));
   }
-  platform::textattr(renk);
 }
 
 }  // namespace

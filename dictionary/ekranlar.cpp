@@ -13,6 +13,7 @@
 #include "engine/cp437.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace dictionary {
@@ -24,8 +25,8 @@ using platform::gotoxy;
 namespace {
 
 constexpr int kBoy = kKayitBoyu;
-constexpr std::uint8_t kKutuRengi = 78;    // yellow on red
-constexpr std::uint8_t kFiilRengi = 112;   // black on light grey
+constexpr std::uint8_t kKutuRengi = toolkit::renk::kSariKirmizi;
+constexpr std::uint8_t kFiilRengi = toolkit::renk::kSiyahAcikGri;
 constexpr int kSutunBoyu = 9;              // verbs in a column of the list
 constexpr int kSayfaBoyu = 3 * kSutunBoyu;
 
@@ -36,13 +37,11 @@ static_assert(kEnCokKayit == 500, "the message names the limit");
 // An answer box on rows 15 to 17 from column x1 to x2, the text at (x1 + 1, 16)
 // in yellow on red; the frame in the attribute `cerceverengi`.
 void kutu(int x1, int x2, std::string_view text, std::uint8_t cerceverengi) {
-  const std::uint8_t eski = toolkit::eskirenk();
-  platform::textattr(cerceverengi);
+  const toolkit::renkkoru koru(cerceverengi);
   toolkit::cerceve(x1, 15, x2, 17);
   platform::textattr(kKutuRengi);
   gotoxy(x1 + 1, 16);
   cputs(text);
-  platform::textattr(eski);
 }
 
 // A refusal: its box, the bad sound, the key prompt.
@@ -94,31 +93,25 @@ std::string kayitlarioku(long ilk, int adet) {
 }
 
 // Rows 4 to 23 of the screen; the title bar stays.
-void sayfatemizle() {
-  platform::window(2, 4, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
-}
+void sayfatemizle() { toolkit::alantemizle(2, 4, 79, 23); }
 
 // Column position k: its grid and `adet` verbs of `kayitlar` from `ilk` on.
 void sutunciz(int k, const std::string& kayitlar, int ilk, int adet) {
   const int x = 4 + 25 * k;
   toolkit::fiilciz(x, 3, kSutunBoyu, 20);
-  const std::uint8_t eski = toolkit::eskirenk();
-  platform::textattr(kFiilRengi);
+  const toolkit::renkkoru koru(kFiilRengi);
   for (int j = 0; j < adet; ++j) {
     const char* kayit = kayitlar.data() + static_cast<std::size_t>(ilk + j) * kBoy;
     gotoxy(x, 3 + 2 * j);
     cputs(std::string_view(kayit, strnlen(kayit, kBoy)));
   }
-  platform::textattr(eski);
 }
 
 }  // namespace
 
 void voir() {
   const int n = verbesayisi();
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
@@ -140,10 +133,7 @@ void voir() {
     sayfatemizle();
     const std::string kayitlar = kayitlarioku(ilk, kSayfaBoyu);
     for (int k = 0; k < 3; ++k) sutunciz(k, kayitlar, k * kSutunBoyu, kSutunBoyu);
-    if (toolkit::tusbekle() == toolkit::kIptal) {
-      platform::textattr(eski);
-      return;
-    }
+    if (toolkit::tusbekle() == toolkit::kIptal) return;
   }
   sayfatemizle();
   const std::string kayitlar = kayitlarioku(ilk, kalan);
@@ -151,11 +141,10 @@ void voir() {
   for (int k = 0; k < sutunlar; ++k) sutunciz(k, kayitlar, k * kSutunBoyu, kSutunBoyu);
   sutunciz(sutunlar, kayitlar, sutunlar * kSutunBoyu, kalan % kSutunBoyu);
   toolkit::tusbekle();
-  platform::textattr(eski);
 }
 
 void chercher() {
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("CHERCHER UN VERBE");
@@ -172,18 +161,16 @@ void chercher() {
     toolkit::seskotu();
   }
   toolkit::tusbekle();
-  platform::textattr(eski);
 }
 
 void ajouter() {
   const int n = verbesayisi();
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("AJOUTER UN VERBE");
   if (n >= kEnCokKayit) {
     dolu();
-    platform::textattr(eski);
     return;
   }
   char fiil[21] = {};
@@ -193,14 +180,12 @@ void ajouter() {
   if (boy >= static_cast<std::size_t>(kBoy)) {
     // A record holds 19 characters; a verb cut short would be another word.
     ret(21, 62, " Verbe Trop Long : 19 Lettres Au Plus ! "_cp);
-    platform::textattr(eski);
     return;
   }
   // Already known? The same probes as the search; the place itself is taken
   // again under the lock, from the file as it then stands.
   if (ikiliara(fiil, n) >= 0) {
     ret(21, 50, " Je Connais Déjà Ce Verbe ! "_cp);
-    platform::textattr(eski);
     return;
   }
   const sonuc s = ekle(fiil);
@@ -227,13 +212,12 @@ void ajouter() {
     case sonuc::bulunamadi:
       break;
   }
-  platform::textattr(eski);
 }
 
 // Works on a full dictionary too: deleting is the way to make room.
 void effacer() {
   const int n = verbesayisi();
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   toolkit::ekranyeni();
   platform::clrscr();
   toolkit::islevyaz("EFFACER UN VERBE");
@@ -265,7 +249,6 @@ void effacer() {
     case sonuc::zatenvar:
       break;
   }
-  platform::textattr(eski);
 }
 
 }  // namespace dictionary

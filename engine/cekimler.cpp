@@ -440,13 +440,15 @@ void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekim
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
                   std::string_view mastar, cekimtablo& t, const fiilozellik& o, int uyum) {
   bosalt(t);
-  if (zaman < 0 || zaman > 8 || zaman % 2 != 0) return;
+  // The auxiliary's tense: the pair of `auxil` rows of each compound tense.
+  const int cift = zaman == 5 ? 0 : zaman == 6 ? 1 : zaman == 7 ? 2 : zaman == 10 ? 3 : zaman == 12 ? 4 : -1;
+  if (cift < 0) return;
   const bool donuslufiil = fiilturu == kPronominal;
   if (donuslufiil && o.bilesiksiz) return;
   const bool etre = auxkodu == kEtre;
   const dilim& d = kayit[8];
   if (isaretli(d)) return;   // no participle, no compound tense
-  const ekgrubu& yardimci = auxil[static_cast<std::size_t>(zaman + (etre ? 1 : 0))];
+  const ekgrubu& yardimci = auxil[static_cast<std::size_t>(2 * cift + (etre ? 1 : 0))];
   const std::string_view kok = kokal(mastar, d.kesim);
   const std::string_view eril = kokson(d);
   // The participle's four endings, joined once: masculine, feminine (the
@@ -489,7 +491,7 @@ void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
   }
   // The subjonctif passé has subjunctive pronouns: rewritten with donusluque.
   if (donuslufiil) {
-    if (zaman == 6)
+    if (zaman == 10)
       donusluque(t, false, o.parcacik);
     else
       donuslu(t, false, o.parcacik);
@@ -501,23 +503,23 @@ void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
 
 void pcompose(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
               const fiilozellik& o) {
-  bilesikcekim(0, kayit, auxkodu, fiilturu, mastar, t, o);
+  bilesikcekim(5, kayit, auxkodu, fiilturu, mastar, t, o);
 }
 void pparfait(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
               const fiilozellik& o) {
-  bilesikcekim(2, kayit, auxkodu, fiilturu, mastar, t, o);
+  bilesikcekim(6, kayit, auxkodu, fiilturu, mastar, t, o);
 }
 void fanterieur(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
                 const fiilozellik& o) {
-  bilesikcekim(4, kayit, auxkodu, fiilturu, mastar, t, o);
+  bilesikcekim(7, kayit, auxkodu, fiilturu, mastar, t, o);
 }
 void subpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
               const fiilozellik& o) {
-  bilesikcekim(6, kayit, auxkodu, fiilturu, mastar, t, o);
+  bilesikcekim(10, kayit, auxkodu, fiilturu, mastar, t, o);
 }
 void conpasse(const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar, cekimtablo& t,
               const fiilozellik& o) {
-  bilesikcekim(8, kayit, auxkodu, fiilturu, mastar, t, o);
+  bilesikcekim(12, kayit, auxkodu, fiilturu, mastar, t, o);
 }
 
 std::string katilim(const tablo& kayit, std::string_view mastar) {

@@ -121,8 +121,10 @@ void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekim
                const fiilozellik& o = kSade);
 
 // Compound tenses: builder(model record, auxiliary, verb kind, infinitive, table).
-// `uyum` picks the participle's agreement after être (kUyumlar, engine/kabulveri.h);
-// 0 is the one the tables show.
+// bilesikcekim builds compound tense `zaman` (5, 6, 7, 10 or 12, numbered
+// as everywhere: zamanlar.h; any other number leaves the table empty);
+// `uyum` picks the participle's agreement after être (kUyumlar,
+// engine/kabulveri.h); 0 is the one the tables show.
 void bilesikcekim(int zaman, const tablo& kayit, char auxkodu, char fiilturu,
                   std::string_view mastar, cekimtablo& t, const fiilozellik& o = kSade,
                   int uyum = 0);

@@ -28,12 +28,7 @@ static_assert(std::all_of(kIkinciHam.begin(), kIkinciHam.end(), [](const hamsati
 
 tablo ikincikayit(std::size_t i) {
   if (kIkinciModeller[i].ikinci >= 0) return tablobul(kIkinciModeller[i].ikinci);
-  tablo t{};
-  for (std::size_t s = 0; s < kDilimSayisi; ++s) {
-    const hamdilim& d = kIkinciHam[i].dilimler[s];
-    t[s] = dilim{d.kesim, d.kokson, d.ekgrup};
-  }
-  return t;
+  return kayityap(kIkinciHam[i]);
 }
 
 void ekle(kabulsatiri& k, std::string_view bicim) {
@@ -54,11 +49,9 @@ void yanina(kabultablo& k, const cekimtablo& t) {
     if (k[r].sayi > 0) ekle(k[r], t[r].data());
 }
 
-// Compound tense t as bilesikcekim numbers it, and the reflexive que of the
-// subjonctif passé, which subpasse adds after it.
+// Compound tense t of the verb with the auxiliary and the agreement asked for.
 void bilesik(int t, const tablo& kayit, char auxkodu, const hazirfiil& fiil, int uyum, cekimtablo& out) {
-  constexpr int kKod[13] = {-1, -1, -1, -1, -1, 0, 2, 4, -1, -1, 6, -1, 8};
-  bilesikcekim(kKod[t], kayit, auxkodu, fiil.fiilturu, fiil.mastar, out, ozellikler(fiil), uyum);
+  bilesikcekim(t, kayit, auxkodu, fiil.fiilturu, fiil.mastar, out, ozellikler(fiil), uyum);
 }
 
 bool sonekli(std::string_view mastar, std::string_view sonek) { return mastar.ends_with(sonek); }

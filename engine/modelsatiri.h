@@ -148,4 +148,15 @@ constexpr hamsatir satircoz(std::string_view s) {
   return r;
 }
 
+// The model record of a parsed line. Its slots point into `h`, which must
+// outlive it: a constant of static storage.
+constexpr tablo kayityap(const hamsatir& h) {
+  tablo t{};
+  for (std::size_t s = 0; s < kDilimSayisi; ++s) {
+    const hamdilim& d = h.dilimler[s];
+    t[s] = dilim{d.kesim, d.kokson, d.ekgrup, d.disil[0] != '\0' ? d.disil : nullptr};
+  }
+  return t;
+}
+
 }  // namespace engine

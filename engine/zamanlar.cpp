@@ -15,8 +15,6 @@ bool gecerli(int t) { return t >= 1 && t <= kZamanSayisi; }
 
 const char* zamanbasligi(int t) { return gecerli(t) ? kBasliklar[t - 1] : ""; }
 
-bool yardimcili(int t) { return t == 5 || t == 6 || t == 7 || t == 10 || t == 12; }
-
 void zamankur(int t, const tablo& kayit, char auxkodu, char fiilturu, std::string_view mastar,
               cekimtablo& cikti, const fiilozellik& o) {
   switch (t) {

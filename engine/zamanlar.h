@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -17,7 +19,17 @@ inline constexpr int kZamanSayisi = 12;
 const char* zamanbasligi(int t);
 
 // True for the compound tenses 5, 6, 7, 10 and 12.
-bool yardimcili(int t);
+constexpr bool yardimcili(int t) { return t == 5 || t == 6 || t == 7 || t == 10 || t == 12; }
+
+// A set of tenses as bits, bit t for tense t: zamankumesi({4, 11}).
+constexpr std::uint16_t zamankumesi(std::initializer_list<int> zamanlar) {
+  std::uint16_t k = 0;
+  for (const int t : zamanlar) {
+    if (t < 1 || t > kZamanSayisi) throw "a tense is numbered 1 to 12";
+    k = static_cast<std::uint16_t>(k | (1u << t));
+  }
+  return k;
+}
 
 // Runs the builder of tense t (1..12) into `cikti`; any other number leaves
 // the table empty. The auxiliary code is read by the compound tenses only.

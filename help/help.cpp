@@ -11,6 +11,7 @@
 #include "platform/dosya.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace help {
@@ -29,8 +30,8 @@ const konu konular[kKonuSayisi] = {
 
 namespace {
 
-constexpr std::uint8_t kYazi = 0x0F;    // white on black
-constexpr std::uint8_t kSecili = 0x4F;  // white on red: the highlighted topic
+constexpr std::uint8_t kYazi = toolkit::renk::kBeyazSiyah;
+constexpr std::uint8_t kSecili = toolkit::renk::kBeyazKirmizi;  // the highlighted topic
 constexpr std::string_view kBaslik = "PROGRAMIN AÇIKLAMASI"_cp;
 constexpr std::string_view kAltSatir = "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"_cp;
 constexpr std::string_view kDosyaYok = "Açiklama Dosyalari Diskette Yok!"_cp;
@@ -104,18 +105,6 @@ std::string oku(std::FILE* f) {
     if (k > 0 && static_cast<std::uint8_t>(bytes[k - 1]) >= 0xC0) bytes.resize(k - 1);
   }
   return bytes;
-}
-
-// Writes one character at a window position in the colours the cell
-// already has. Never moves the cursor, so the window's last cell does not
-// scroll it.
-void hucreyaz(int x, int y, std::uint8_t ch) {
-  platform::TextScreen& ekran = platform::screen();
-  const platform::Rect pencere = ekran.window();
-  const int sx = pencere.x1 + x - 1;
-  const int sy = pencere.y1 + y - 1;
-  const platform::Cell hucre{ch, ekran.cell(sx, sy).attr};
-  ekran.restore_rect({sx, sy, sx, sy}, &hucre);
 }
 
 void konuyaz(int k, std::uint8_t renk) {
@@ -202,7 +191,9 @@ void helpyaz(int index, std::string_view name) {
       sutun = 1;
       continue;
     }
-    if (sutun <= kSatirBoyu) hucreyaz(sutun, satir + 2, static_cast<std::uint8_t>(c));
+    // Cell by cell: the cursor never moves, so the window's last cell does
+    // not scroll the page.
+    if (sutun <= kSatirBoyu) toolkit::hucreyaz(sutun, satir + 2, static_cast<std::uint8_t>(c));
     ++sutun;
   }
   toolkit::tusbekle();

@@ -7,30 +7,38 @@
 #include "modes/exercice.h"
 #include "modes/izgara.h"
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/machine.h"
+#include "toolkit/anahtar.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
 
 namespace {
-constexpr int kAcikYesil = 10;
 
 // A word of success under the verb box and its meaning, where "C'est Faux !"
-// stands, while the good sound plays.
+// stands: on screen while the good sound plays, and for a second with the
+// sound off, so that it is read before the next grid replaces it.
 void bravo() {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikYesil);
-  platform::gotoxy(60, 7);
-  platform::cputs("Bravo !");
-  platform::textattr(renk);
-  toolkit::sesiyi();
+  constexpr unsigned kSessizSure = 1000;   // ms
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikYesil);
+    platform::gotoxy(kSayfa.mesajx, kSayfa.mesajy);
+    platform::cputs("Bravo !");
+  }
+  if (toolkit::sesacik())
+    toolkit::sesiyi();
+  else
+    platform::delay(kSessizSure);
 }
 }  // namespace
 
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   engine::kabultablo kabul;
   engine::kabulkur(t, fiil, kabul);
-  const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+  const izgara g = kabulizgarasi(kabul, kSayfa.izgarax, kSayfa.izgaray);
   cevaptablo cevap;
   bos(cevap);
   unsigned sorulan = kTumSatirlar;

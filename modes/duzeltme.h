@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "engine/kabul.h"
-#include "modes/prononcer.h"
 
 namespace modes {
 
-// The correction page of one tense, from work-area row 6: each row on two
-// lines; a right row as typed, a wrong one as typed with its wrong part in
-// light red, the right form beside it with the part to learn in light green,
-// and the reason under them in yellow. Returns the right forms of the wrong
-// rows, each with the place of its marker, for the page to speak.
-std::vector<okunacak> duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);
+// The correction page of one tense, from work-area row 6: a right row as
+// typed, a wrong one as typed with its wrong part in light red, the right
+// form beside it with the part to learn in light green (on a line of its own
+// under the typed row when it does not fit beside), and the reason under
+// them in yellow. Rows keep the grid's two lines while they fit; else right
+// rows take one and what does not fit goes on the next page. Waits for a key
+// after each page, where Ctrl-P speaks the right forms of its wrong rows
+// (prononcerbekle); returns what tusbekle returned, kIptal as soon as Esc.
+int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);
 
 // One wrong row of a test, kept for the review.
 struct testhatasi {
@@ -34,8 +36,9 @@ struct testhatasi {
 void hatalariekle(std::vector<testhatasi>& liste, std::string_view fiil, int t, const engine::kabultablo& kabul,
                   const engine::denetim& d);
 
-// The review before a test's results: every wrong row, six to a page; any key
-// turns the page, Esc skips to the results. Nothing is shown for no mistakes.
+// The review before a test's results: every wrong row, as many whole ones
+// to a page as fit (six of the usual width); any key turns the page, Esc
+// skips to the results. Nothing is shown for no mistakes.
 void testgozden(const std::vector<testhatasi>& liste);
 
 }  // namespace modes

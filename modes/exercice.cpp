@@ -14,8 +14,9 @@
 #include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "modes/ortak.h"
-#include "modes/prononcer.h"
+#include "modes/sayfa.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -25,19 +26,17 @@ using platform::cputs;
 using platform::gotoxy;
 
 namespace {
-constexpr int kAcikYesil = 10;
 
 // Two light-green lines under the verb box and its meaning, the second
 // ending at the box's right edge, so that a longer text does not run off the
 // row.
 void mesaj(std::string_view ust, std::string_view alt) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikYesil);
-  gotoxy(60, 7);
+  const toolkit::renkkoru koru;
+  platform::textcolor(toolkit::renk::kAcikYesil);
+  gotoxy(kSayfa.mesajx, kSayfa.mesajy);
   cputs(ust);
-  gotoxy(79 - static_cast<int>(alt.size()), 8);
+  gotoxy(kSayfa.altsag + 1 - static_cast<int>(alt.size()), kSayfa.alty);
   cputs(alt);
-  platform::textattr(renk);
 }
 }  // namespace
 
@@ -48,13 +47,11 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
 
   // The correction page: the grid, the palette, the messages and the gloss
   // line go; the title bars stay.
-  platform::window(2, 5, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 5, 79, 23);
   if (d.n == 0) return 1;
   // Its rows reach as far right as the widest table needs: no meaning there.
   verbekutusu(title);
-  return prononcerbekle(duzeltmesayfasi(kabul, d), false);
+  return duzeltmesayfasi(kabul, d);
 }
 
 void exercices() {

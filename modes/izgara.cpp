@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "modes/ortak.h"
+#include "modes/sayfa.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/cumle.h"
@@ -25,14 +26,13 @@ constexpr int kPaletGenisligi = 19;
 // The palette box: letters on its second row, the marker under é on the
 // third, the key legends on the fourth and fifth.
 void paletkutusu(int px, int py) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(toolkit::kPaletRengi);
-  gotoxy(px, py);
-  cputs(toolkit::kPalet);
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru(toolkit::kPaletRengi);
+    gotoxy(px, py);
+    cputs(toolkit::kPalet);
+  }
   toolkit::cerceve(px - 1, py - 1, px + 19, py + 4);
-  gotoxy(px, py + 1);
-  putch(toolkit::cizgi::kIsaret);
+  toolkit::hucreyaz(px, py + 1, toolkit::cizgi::kIsaret);
   gotoxy(px + 9, py + 2);
   cputs("F2");
   gotoxy(px + 1, py + 3);
@@ -42,6 +42,13 @@ void paletkutusu(int px, int py) {
 }
 
 bool bosluk(char c) { return c == ' ' || c == '\0'; }
+
+// A refused character: the bad sound, and a flash of the field that is seen
+// with the sound off.
+void reddet(int x0, int y, int w) {
+  toolkit::alanisikla(x0, y, w);
+  toolkit::seskotu();
+}
 
 }  // namespace
 
@@ -53,10 +60,15 @@ void bos(cevaptablo& answers) {
   }
 }
 
+izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y) {
+  // The palette box ends at column x + w + 25, inside the work area's 78
+  // columns; a field and its terminator fit a row.
+  const int en = std::min(78 - 25 - x, kSatirBoyu - 1);
+  return izgara{engine::kabulsatirsayisi(kabul), std::min(engine::kabulgenisligi(kabul) + kAlanPayi, en), x, y};
+}
+
 int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
-  platform::window(2, 6, 78, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 78, 23);
   verbeyaz(title);
   if (g.n == 0) return 1;
   if (tumfilal1(g, answers, sorulan) == -1) return -1;
@@ -77,7 +89,11 @@ int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
   if (n == 0 || w == 0) return 1;
   const int px = g.x + w + 6;
-  const int py = g.y + n;
+  // Under the last row; but a short table's box that reaches the column where
+  // the line under "C'est Faux !" ("Vous avez fait 8 fautes") starts stands
+  // below that line instead.
+  constexpr int kFautesBasi = kSayfa.altsag - 22;
+  const int py = g.y + n - 1 <= kSayfa.alty && px + 19 >= kFautesBasi ? kSayfa.alty + 2 : g.y + n;
   paletkutusu(px, py);
   // Each row a field of w cells: what it holds, then blanks.
   for (int i = 0; i < n; ++i) {
@@ -141,7 +157,7 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
     const auto ch = static_cast<signed char>(tus & 0xFF);
     if (ch >= 32 && ch <= 126) {
       // A full row keeps what it holds: nothing spills into the next one.
-      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) toolkit::seskotu();
+      if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) reddet(x0, y, w);
     } else if (tus == key::kDel && toolkit::harfvarmi(row + s.p)) {
       toolkit::harfsil(s);
     } else if (tus == key::kBackspace && s.p > 0) {
@@ -153,7 +169,7 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
       // F2, or a letter typed straight from the keyboard, which goes in as
       // F2 puts it.
       toolkit::cursor(0);
-      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) toolkit::seskotu();
+      if (s.p > s.n || s.n >= w || !toolkit::harfekle(s, static_cast<char>(harf))) reddet(x0, y, w);
     } else if (tus == key::kLeft && s.p > 0) {
       --s.p;
     } else if (tus == key::kRight && s.p < s.n) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/kabul.h"
 
 namespace modes {
 
@@ -23,6 +24,15 @@ struct izgara {
   int x;
   int y;
 };
+
+// The grid of a marked tense at (x, y): a row per accepted row, and fields
+// wider than the longest accepted form (a few cells more, as far as the
+// palette beside them and the rows' bytes allow), so that an answer the field
+// cuts short can never be taken for a right form: a learner's extra letter
+// is kept and marked.
+izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y);
+// Cells a field has beyond the table's longest accepted form.
+inline constexpr int kAlanPayi = 4;
 
 // Every row, bit r for row r: the rows the grid asks by default.
 inline constexpr unsigned kTumSatirlar = 0xFF;
@@ -42,7 +52,8 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
 int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan = kTumSatirlar);
 // Edits one answer row, a field of w cells at (x0, y); the palette letters
 // stand at column px, the marker on row my. A character never ends the row: a
-// full row refuses it with the bad sound. 1: Enter, 2: Down, 3: Up, -1: Esc.
+// full row refuses it with the bad sound and a flash of the field, seen with
+// the sound off too. 1: Enter, 2: Down, 3: Up, -1: Esc.
 int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w);
 
 }  // namespace modes

@@ -3,6 +3,7 @@
 
 #include "engine/cp437.h"
 #include "platform/machine.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -10,7 +11,6 @@ namespace modes {
 using namespace cp437::literals;
 
 namespace {
-constexpr int kAcikKirmizi = 12;
 constexpr int kSatir = 15;
 
 void satirsil(int y) {
@@ -19,11 +19,12 @@ void satirsil(int y) {
 }
 
 void karnemesaji(platform::degisim d) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikKirmizi);
-  toolkit::ortayayaz(toolkit::dosyamesaji(d, "KARNE.TXT"), kSatir);
-  toolkit::ortayayaz("Vos Résultats Ne Sont Pas Notés."_cp, kSatir + 1);
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikKirmizi);
+    toolkit::ortayayaz(toolkit::dosyamesaji(d, "KARNE.TXT"), kSatir);
+    toolkit::ortayayaz("Vos Résultats Ne Sont Pas Notés."_cp, kSatir + 1);
+  }
   toolkit::tusbekle();
   satirsil(kSatir);
   satirsil(kSatir + 1);

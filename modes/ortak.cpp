@@ -15,6 +15,7 @@
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"
 #include "toolkit/cumle.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -24,9 +25,9 @@ using platform::cputs;
 using platform::gotoxy;
 
 namespace {
-constexpr std::uint8_t kTurkceRengi = 0x74;
-constexpr std::uint8_t kFiilRengi = 0x3E;
-constexpr std::uint8_t kOneriRengi = 0x1E;   // yellow on blue
+constexpr std::uint8_t kTurkceRengi = toolkit::renk::kKirmiziAcikGri;
+constexpr std::uint8_t kFiilRengi = toolkit::renk::kSariCamgobegi;
+constexpr std::uint8_t kOneriRengi = toolkit::renk::kSariMavi;
 
 constexpr std::string_view kTurkceler[12] = {
     " seviyorum, severim ",      " seviyordum, severdim ",         " sev, sevelim, sevin ",
@@ -50,17 +51,14 @@ bool zamangerekli(int t, const engine::hazirfiil& fiil) {
 }
 
 void turkce(std::string_view gloss) {
-  const std::uint8_t renk = toolkit::eskirenk();
   gotoxy(10, 3);
   for (int k = 0; k < 59; ++k) platform::putch(' ');
-  platform::textattr(kTurkceRengi);
+  const toolkit::renkkoru koru(kTurkceRengi);
   toolkit::ortayayaz(gloss, 3);
-  platform::textattr(renk);
 }
 
 void verbekutusu(std::string_view title) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kFiilRengi);
+  const toolkit::renkkoru koru(kFiilRengi);
   toolkit::cursor(0);
   gotoxy(59, 3);
   cputs("       VERBE        ");
@@ -70,7 +68,6 @@ void verbekutusu(std::string_view title) {
   cputs("                    ");
   gotoxy(59 + (20 - static_cast<int>(title.size())) / 2, 5);
   cputs(title);
-  platform::textattr(renk);
 }
 
 void verbeyaz(std::string_view title) {
@@ -79,19 +76,15 @@ void verbeyaz(std::string_view title) {
   // verb without one leaves the row as it is.
   const std::string_view anlam = dictionary::anlam(title);
   if (anlam.empty()) return;
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kFiilRengi);
+  const toolkit::renkkoru koru(kFiilRengi);
   gotoxy(59, 6);
   cputs("                    ");
   gotoxy(59 + (dictionary::kAnlamBoyu - static_cast<int>(anlam.size())) / 2, 6);
   cputs(anlam);
-  platform::textattr(renk);
 }
 
 int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y) {
-  platform::window(2, 6, 78, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
+  toolkit::alantemizle(2, 6, 78, 23);
   const int n = engine::satirsayisi(table);
   const int w = engine::enuzunsatir(table);
   if (n == 0) return 1;
@@ -135,13 +128,13 @@ bool fiilal(engine::hazirfiil& fiil) {
                                    [](char c) { return static_cast<unsigned char>(c) >= 128; });
   if (fiil.model == -1 || !aksanli) {
     if (const std::string o = oneri(fiil.mastar); !o.empty()) {
-      const std::uint8_t renk = toolkit::eskirenk();
-      platform::textattr(kOneriRengi);
       const std::string soru = " Vouliez-vous dire : " + o + " ? ";
       const int x = (78 - static_cast<int>(soru.size())) / 2 + 1;
-      gotoxy(x, 15);
-      cputs(soru);
-      platform::textattr(renk);
+      {
+        const toolkit::renkkoru koru(kOneriRengi);
+        gotoxy(x, 15);
+        cputs(soru);
+      }
       const std::uint16_t tus = toolkit::tusoku();
       gotoxy(x, 15);
       for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');

@@ -13,6 +13,7 @@
 #include "modes/modlar.h"
 #include "platform/machine.h"
 #include "record/karne.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -45,9 +46,6 @@ constexpr yerlesim kYer{};
 constexpr std::uint8_t kDolu = 219;    // █
 constexpr std::uint8_t kYarim = 220;   // ▄
 constexpr std::uint8_t kBos = 176;     // ░
-constexpr int kAcikYesil = 10;
-constexpr int kKoyuGri = 8;
-constexpr int kAcikCamgobegi = 11;
 
 void yaz(int x, int y, std::string_view s) {
   gotoxy(x, y);
@@ -72,7 +70,6 @@ void zamanlar(const record::karne& k) {
     z.ilkte += s.ilkte;
     ++z.fiil;
   }
-  const std::uint8_t renk = toolkit::eskirenk();
   yaz(kYer.adx, kYer.basliky, "Temps");
   yaz(kYer.cubukx, kYer.basliky, "Justes du premier coup");
   yaz(kYer.fiilx, kYer.basliky, "Verbes");
@@ -82,11 +79,13 @@ void zamanlar(const record::karne& k) {
     yaz(kYer.adx, y, engine::zamanbasligi(t));
     const int dolu = z.soruldu > 0 ? (z.ilkte * kYer.cubukboy * 2 + z.soruldu) / (2 * z.soruldu) : 0;
     gotoxy(kYer.cubukx, y);
-    platform::textcolor(kAcikYesil);
-    tekrarla(kDolu, dolu);
-    platform::textcolor(kKoyuGri);
-    tekrarla(kBos, kYer.cubukboy - dolu);
-    platform::textattr(renk);
+    {
+      const toolkit::renkkoru koru;
+      platform::textcolor(toolkit::renk::kAcikYesil);
+      tekrarla(kDolu, dolu);
+      platform::textcolor(toolkit::renk::kKoyuGri);
+      tekrarla(kBos, kYer.cubukboy - dolu);
+    }
     const std::string yuzde =
         z.soruldu > 0 ? std::to_string((z.ilkte * 200 + z.soruldu) / (2 * z.soruldu)) + "%" : "-";
     yaz(kYer.yuzdex + 4 - static_cast<int>(yuzde.size()), y, yuzde);
@@ -109,18 +108,19 @@ void gunler(const record::karne& k, int bugun) {
   yaz(kYer.adx, kYer.grafikust, "Tables par jour");
   yaz(kYer.adx, kYer.grafikust + 1, "(14 derniers jours)");
   yaz(kYer.adx, kYer.grafikust + 2, "Au plus : " + std::to_string(enfazla));
-  const std::uint8_t renk = toolkit::eskirenk();
   for (int i = 0; i < kYer.gunsayisi; ++i) {
     const int x = kYer.grafikx + i * kYer.gunara;
     const int n = adet[static_cast<std::size_t>(i)];
     // Half cells, at least one for a day with any table.
     const int yarim = enfazla > 0 && n > 0 ? std::max(1, (n * kYer.grafikyukseklik * 2 + enfazla - 1) / enfazla) : 0;
-    platform::textcolor(kAcikCamgobegi);
-    for (int h = 0; h < yarim; h += 2) {
-      gotoxy(x, alt - h / 2);
-      tekrarla(h + 1 < yarim ? kDolu : kYarim, 2);
+    {
+      const toolkit::renkkoru koru;
+      platform::textcolor(toolkit::renk::kAcikCamgobegi);
+      for (int h = 0; h < yarim; h += 2) {
+        gotoxy(x, alt - h / 2);
+        tekrarla(h + 1 < yarim ? kDolu : kYarim, 2);
+      }
     }
-    platform::textattr(renk);
     yaz(x, alt + 1, record::tarih(bugun - kYer.gunsayisi + 1 + i).substr(8, 2));
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/konusma.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -14,30 +15,27 @@ namespace key = platform::key;
 
 namespace {
 
-constexpr std::uint8_t kIsaret = 0x10;       // ► in front of the row
-constexpr int kSari = 14;
-constexpr std::uint8_t kCubukYazisi = 0x1E;  // yellow on the tense bar's blue
+using namespace toolkit::renk;
+constexpr std::uint8_t kIsaret = 0x10;  // ► in front of the row
 // The right end of the tense title bar, clear of the longest title.
 constexpr int kCubukBasi = 51;
 
-// The hint, or the reason nothing is heard, right-aligned in the tense bar.
+// The hint, or the reason nothing is heard, right-aligned in the tense bar,
+// yellow on its blue.
 void cubugayaz(std::string_view metin) {
-  const std::uint8_t eski = toolkit::eskirenk();
-  platform::textattr(toolkit::kZamanRengi);
+  const toolkit::renkkoru koru(toolkit::kZamanRengi);
   platform::gotoxy(kCubukBasi, 2);
   for (int x = kCubukBasi; x <= 78; ++x) platform::putch(' ');
-  platform::textattr(kCubukYazisi);
+  platform::textattr(kSariMavi);
   platform::gotoxy(78 - static_cast<int>(metin.size()), 2);
   platform::cputs(metin);
-  platform::textattr(eski);
 }
 
 void isaret(const okunacak& s, bool goster) {
-  const std::uint8_t eski = toolkit::eskirenk();
+  const toolkit::renkkoru koru;
   if (goster) platform::textcolor(kSari);
   platform::gotoxy(s.x, s.y);
   platform::putch(goster ? kIsaret : ' ');
-  platform::textattr(eski);
 }
 
 // Speaks the chosen row, or every row in turn; false when a key stopped it.

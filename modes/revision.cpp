@@ -11,6 +11,7 @@
 #include "modes/modlar.h"
 #include "platform/machine.h"
 #include "record/karne.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -21,7 +22,7 @@ namespace {
 
 // With nothing due, the weakest pairs are offered, this many.
 constexpr std::size_t kZayifSayisi = 10;
-constexpr std::uint8_t kSayiRengi = 0x3A;
+constexpr std::uint8_t kSayiRengi = toolkit::renk::kAcikYesilCamgobegi;
 
 std::string areviser(std::size_t n) { return std::to_string(n) + std::string(" à réviser"_cp); }
 
@@ -31,10 +32,8 @@ void baslik(std::size_t kalan, bool vade) {
 
 // A line of the first screen or of the summary, centred.
 void satir(std::string_view s, int y, std::uint8_t renk) {
-  const std::uint8_t eski = toolkit::eskirenk();
-  platform::textattr(renk);
+  const toolkit::renkkoru koru(renk);
   toolkit::ortayayaz(s, y);
-  platform::textattr(eski);
 }
 
 }  // namespace

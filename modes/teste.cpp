@@ -2,6 +2,7 @@
 // The scored test (Ctrl-T). Scores are counted in long integers: with all
 // twelve tenses a test of 45 verbs already passes 32767, and the results must
 // still read right. Only the champions file keeps 16 bits.
+#include "modes/sayfa.h"
 #include "modes/teste.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"
 #include "toolkit/cumle.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -33,10 +35,9 @@ using platform::gotoxy;
 
 namespace {
 
-constexpr std::uint8_t kPuanRengi = 0x6E;
-constexpr std::uint8_t kSayiRengi = 0x3A;
-constexpr std::uint8_t kSonucRengi = 0x5F;
-constexpr int kAcikKirmizi = 12;
+constexpr std::uint8_t kPuanRengi = toolkit::renk::kSariKahverengi;
+constexpr std::uint8_t kSayiRengi = toolkit::renk::kAcikYesilCamgobegi;
+constexpr std::uint8_t kSonucRengi = toolkit::renk::kBeyazMor;
 
 // The classic C library generator: values 0 to 32767, the same sequence for
 // the same seed.
@@ -63,11 +64,12 @@ long verbsayisi(const char* alan) { return std::strtol(alan, nullptr, 10); }
 
 // Asks how many verbs, again and again until the answer is 1 or more; -1 on Esc.
 long sayial() {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textcolor(kAcikKirmizi);
-  gotoxy(25, 4);
-  cputs("Combien de Verbes Voulez-vous ?");
-  platform::textattr(renk);
+  {
+    const toolkit::renkkoru koru;
+    platform::textcolor(toolkit::renk::kAcikKirmizi);
+    gotoxy(25, 4);
+    cputs("Combien de Verbes Voulez-vous ?");
+  }
   toolkit::cerceve(34, 5, 38, 7);
   char alan[4];
   for (;;) {
@@ -78,11 +80,8 @@ long sayial() {
 }
 
 void sonuclar(int s, long v, long enyuksek, long puan) {
-  platform::window(2, 4, 79, 23);
-  platform::clrscr();
-  toolkit::ekranyeni();
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kSayiRengi);
+  toolkit::alantemizle(2, 4, 79, 23);
+  const toolkit::renkkoru koru(kSayiRengi);
   yaz(9, 2, " Le Nombre de Temps Est: " + std::to_string(s) + " ");
   yaz(40, 2, " Le Nombre de Verbes Est: " + std::to_string(v) + " ");
   platform::textattr(kSonucRengi);
@@ -103,7 +102,6 @@ void sonuclar(int s, long v, long enyuksek, long puan) {
   }
   yaz(x1, 3, enfazla);
   yaz(x2, 3, alinan);
-  platform::textattr(renk);
 }
 
 // The bytes of a name the champions table keeps.
@@ -142,18 +140,14 @@ int verbesec(char* verb) {
 }
 
 void puanyaz(long score) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kPuanRengi);
+  const toolkit::renkkoru koru(kPuanRengi);
   toolkit::ortayayaz("Vos Points Sont: " + std::to_string(score), 3);
-  platform::textattr(renk);
 }
 
 void verbesirasi(long k, long n) {
-  const std::uint8_t renk = toolkit::eskirenk();
-  platform::textattr(kPuanRengi);
+  const toolkit::renkkoru koru(kPuanRengi);
   gotoxy(3, 3);
   cputs(" Verbe " + std::to_string(k) + " / " + std::to_string(n) + " ");
-  platform::textattr(renk);
 }
 
 long puanekle(long score, int wrong, int t) {
@@ -206,7 +200,7 @@ void teste() {
       engine::kabulkur(t, fiil, kabul);
       enyuksek += static_cast<long>(zamanpuan[static_cast<std::size_t>(t)]) * zamansatiri(t);
       bos(cevap);
-      const izgara g{engine::kabulsatirsayisi(kabul), engine::kabulgenisligi(kabul), 5, 6};
+      const izgara g = kabulizgarasi(kabul, kSayfa.izgarax, kSayfa.izgaray);
       if (tumfilal(fiil.baslik, g, cevap) == -1) return;
       const engine::denetim d = engine::denetle(fiil, t, kabul, cevap);
       hatalariekle(hatalar, fiil.baslik, t, kabul, d);

@@ -36,9 +36,12 @@ bool HeadlessConsole::wait_speech(const TextScreen& screen) {
   return true;
 }
 
-void HeadlessConsole::delay(unsigned ms, const TextScreen&) {
+void HeadlessConsole::delay(unsigned ms, const TextScreen& screen) {
   elapsed_ms_ += ms;
-  if (tone_ != 0) tones_.push_back({tone_, ms});
+  if (tone_ != 0)
+    tones_.push_back({tone_, ms});
+  else
+    pauses_.push_back({screen, ms});
 }
 
 }  // namespace platform

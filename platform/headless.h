@@ -24,6 +24,12 @@ class HeadlessConsole : public Console {
     friend bool operator==(const Tone&, const Tone&) = default;
   };
 
+  // A screen shown through a silent delay (no tone sounding), and how long.
+  struct Pause {
+    TextScreen screen;
+    unsigned ms;
+  };
+
   HeadlessConsole() = default;
   explicit HeadlessConsole(std::initializer_list<std::uint16_t> keys) { press(keys); }
 
@@ -55,6 +61,8 @@ class HeadlessConsole : public Console {
   const std::vector<TextScreen>& waits() const { return waits_; }
   // Tones that sounded through a delay, in order.
   const std::vector<Tone>& tones() const { return tones_; }
+  // Every silent delay, in order: what the user saw while nothing sounded.
+  const std::vector<Pause>& pauses() const { return pauses_; }
   int silences() const { return silences_; }
   std::uint64_t elapsed_ms() const { return elapsed_ms_; }
   std::size_t keys_left() const { return keys_.size(); }
@@ -74,6 +82,7 @@ class HeadlessConsole : public Console {
   std::deque<Key> keys_;
   std::vector<TextScreen> waits_;
   std::vector<Tone> tones_;
+  std::vector<Pause> pauses_;
   unsigned tone_ = 0;
   int silences_ = 0;
   std::uint64_t elapsed_ms_ = 0;

@@ -35,6 +35,11 @@ inline constexpr std::uint16_t kF11 = 0x8500;
 inline constexpr std::uint16_t kF12 = 0x8600;
 inline constexpr std::uint16_t kShiftF1 = 0x5400;
 inline constexpr std::uint16_t kShiftF2 = 0x5500;
+inline constexpr std::uint16_t kShiftF3 = 0x5600;
+inline constexpr std::uint16_t kShiftF4 = 0x5700;
+inline constexpr std::uint16_t kShiftF5 = 0x5800;
+inline constexpr std::uint16_t kShiftF6 = 0x5900;
+inline constexpr std::uint16_t kShiftF7 = 0x5A00;
 inline constexpr std::uint16_t kAlt1 = 0x7800;
 inline constexpr std::uint16_t kAlt2 = 0x7900;
 inline constexpr std::uint16_t kAlt3 = 0x7A00;
@@ -46,6 +51,7 @@ inline constexpr std::uint16_t kCtrlE = 0x1205;
 inline constexpr std::uint16_t kCtrlT = 0x1414;
 inline constexpr std::uint16_t kCtrlR = 0x1312;
 inline constexpr std::uint16_t kCtrlP = 0x1910;
+inline constexpr std::uint16_t kCtrlF = 0x2106;
 inline constexpr std::uint16_t kQuestion = 0x353F;    // "?" on a US keyboard
 inline constexpr std::uint16_t kQuestionTr = 0x0C3F;  // "?" on a Turkish Q keyboard
 inline constexpr std::uint16_t kNone = 0xFFFF;        // never produced by a key
@@ -112,7 +118,7 @@ constexpr std::uint16_t alt(char c) {
 static_assert(ascii('?') == kQuestion);
 static_assert(cp437_byte_of(cp437_char(0x82)) == 0x82 && cp437_byte_of(kEsc) == -1 && cp437_byte_of('a') == -1);
 static_assert(ctrl('c') == kCtrlC && ctrl('e') == kCtrlE && ctrl('t') == kCtrlT && ctrl('r') == kCtrlR &&
-              ctrl('p') == kCtrlP);
+              ctrl('p') == kCtrlP && ctrl('f') == kCtrlF);
 static_assert(alt('1') == kAlt1 && alt('f') == kAltF && alt('v') == kAltV && alt('p') == kAltP);
 
 }  // namespace platform::key

@@ -65,6 +65,8 @@ class TextScreen {
   const Cell& cell(int x, int y) const { return cells_[index(x, y)]; }
   // Changes a cell's attribute without touching its character.
   void set_cell_attr(int x, int y, std::uint8_t attr) { cells_[index(x, y)].attr = attr; }
+  // Sets one cell, character and attribute; the cursor stays where it is.
+  void set_cell(int x, int y, Cell c) { cells_[index(x, y)] = c; }
   // Copies a rectangle out to `out` (rect.cells() cells, row by row) and back.
   void save_rect(const Rect& r, Cell* out) const;
   void restore_rect(const Rect& r, const Cell* in);

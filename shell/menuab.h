@@ -14,8 +14,8 @@ namespace shell {
 // A menu handler: no arguments, no result.
 using islevtipi = void (*)();
 
-// Items a menu holds at most ("Fonctions" has five).
-inline constexpr int kEnCokSecenek = 5;
+// Items a menu holds at most ("Fonctions" has six).
+inline constexpr int kEnCokSecenek = 6;
 
 struct menukayit {
   std::uint8_t sol;            // left column of the drop-down box
@@ -78,18 +78,40 @@ void ekleryaz(int g, int x, int y);
 void emirekyaz(int g, int x, int y);
 void bilesikyaz(int x, int y);
 
+// Whether tense t (1..12) is selected, as its menu item's flag says.
+bool zamansecilimi(int t);
+// The tense selection's presets, each a hot key of its own that works like
+// the tenses' own: at the main screen and in an open menu.
+struct hazirsecim {
+  std::uint16_t tus;
+  std::string_view tusadi;   // the key as the main screen names it
+  std::string_view ad;       // what it selects, in French
+  std::uint16_t zamanlar;    // bit t - 1 for tense t
+};
+inline constexpr int kHazirSecimSayisi = 5;
+extern const hazirsecim hazirsecimler[kHazirSecimSayisi];
+// Selects exactly the tenses of `zamanlar`: each tense whose flag differs is
+// switched as its hot key switches it (flag and label, no reference screen).
+void secimyap(std::uint16_t zamanlar);
+// The preset of a key, or null.
+const hazirsecim* hazirsecimbul(std::uint16_t key);
+
 // About screen.
 void programme();
 
 // Start-up, main screen and exit.
+// The main screen's view of the twelve tenses, selected or not, and of the
+// presets' keys, under the invitation.
+void zamanlarigoster();
 void acilisekrani();
 void acilisgosterisi();
 void ciftcizgi(int x, int y, int n);
 [[noreturn]] void sortie();
 // The program: builds the menus, draws the opening screen, plays the opening
-// animation and runs the main loop. Returns only by platform::exit_program
-// (the "Quitter" item) or platform::EndOfInput (the console's input ended).
-[[noreturn]] void basla();
+// animation (unless `acilis` is false or the learner's settings turn it
+// off) and runs the main loop. Returns only by platform::exit_program (the
+// "Quitter" item) or platform::EndOfInput (the console's input ended).
+[[noreturn]] void basla(bool acilis = true);
 // One pass of the main loop: redraw the main screen, read and dispatch a key.
 void anadongu1(std::uint8_t ilkrenk);
 

@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "shell/menuab.h"
 #include "toolkit/anahtar.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace shell {
@@ -25,8 +26,8 @@ std::int16_t menudensecim = 0;
 
 namespace {
 
-constexpr std::uint8_t kMenuRengi = 0x1E;
-constexpr std::uint8_t kSecimRengi = 0x70;
+constexpr std::uint8_t kMenuRengi = toolkit::renk::kSariMavi;
+constexpr std::uint8_t kSecimRengi = toolkit::renk::kSiyahAcikGri;
 
 struct menutanimi {
   std::string_view baslik;
@@ -44,35 +45,35 @@ struct menutanimi {
 const menutanimi tanimlar[sonmenu + 1] = {
     {"1-Les Temps", 4, 2, key::kAlt1, 14, 4,
      {"Présent   * F1"_cp, "Imparfait * F2", "Impératif * F3"_cp, "F.Simple  * F4"},
-     {key::kF1, key::kF2, key::kF3, key::kF4, key::kNone},
+     {key::kF1, key::kF2, key::kF3, key::kF4, key::kNone, key::kNone},
      {centik00, centik01, centik02, centik03},
-     {1, 1, 1, 1, 0}},
+     {1, 1, 1, 1, 0, 0}},
     {"2-Les Temps", 19, 17, key::kAlt2, 16, 4,
      {"P.Composé   * F5"_cp, "P.Parfait   * F6", "F.Antérieur * F7"_cp, "P.Simple    * F8"},
-     {key::kF5, key::kF6, key::kF7, key::kF8, key::kNone},
+     {key::kF5, key::kF6, key::kF7, key::kF8, key::kNone, key::kNone},
      {centik10, centik11, centik12, centik13},
-     {1, 1, 1, 1, 0}},
+     {1, 1, 1, 1, 0, 0}},
     {"3-Les Temps", 34, 33, key::kAlt3, 15, 4,
      {"S.Présent * F9 "_cp, "S.Passé   * F10"_cp, "C.Présent * SF1"_cp, "C.Passé   * SF2"_cp},
-     {key::kF9, key::kF10, key::kShiftF1, key::kShiftF2, key::kNone},
+     {key::kF9, key::kF10, key::kShiftF1, key::kShiftF2, key::kNone, key::kNone},
      {centik20, centik21, centik22, centik23},
-     {1, 1, 1, 1, 0}},
+     {1, 1, 1, 1, 0, 0}},
     {"Fonctions", 49, 45, key::kAltF, 19, 5,
      {"Conjugaison  Ctrl-c", "Exercices    Ctrl-e", "Test         Ctrl-t", "Révision     Ctrl-r"_cp,
       "Progrès            "_cp},
-     {key::kCtrlC, key::kCtrlE, key::kCtrlT, key::kCtrlR, key::kNone},
+     {key::kCtrlC, key::kCtrlE, key::kCtrlT, key::kCtrlR, key::kNone, key::kNone},
      {modes::conjugaison, modes::exercices, modes::teste, modes::revision, modes::progres},
-     {0, 0, 0, 0, 0}},
+     {0, 0, 0, 0, 0, 0}},
     {"Verbes", 61, 59, key::kAltV, 8, 4,
      {"Voir    ", "Chercher", "Ajouter ", "Effacer "},
-     {key::kNone, key::kNone, key::kNone, key::kNone, key::kNone},
+     {key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone},
      {dictionary::voir, dictionary::chercher, dictionary::ajouter, dictionary::effacer},
-     {0, 0, 0, 0, 0}},
+     {0, 0, 0, 0, 0, 0}},
     {"Programme", 70, 67, key::kAltP, 9, 4,
      {"Voix  Off", "Programme", "Gagnants ", "Quitter  "},
-     {key::kNone, key::kNone, key::kNone, key::kNone, key::kNone},
+     {key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone},
      {voix, programme, champions::gagnants, sortie},
-     {0, 0, 0, 0, 0}},
+     {0, 0, 0, 0, 0, 0}},
 };
 
 // The images, built once; one buffer keeps what lies under the open box.
@@ -249,6 +250,11 @@ int kisatusbul(std::uint16_t tus, int open) {
       islevcagir(m, i);
       return 0;
     }
+  }
+  if (const hazirsecim* h = hazirsecimbul(tus); h != nullptr) {
+    if (open >= 0) menukapa(open);
+    secimyap(h->zamanlar);
+    return 0;
   }
   return 1;
 }

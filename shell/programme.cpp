@@ -3,6 +3,7 @@
 #include "engine/cp437.h"
 #include "platform/machine.h"
 #include "shell/menuab.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace shell {
@@ -13,13 +14,12 @@ using platform::gotoxy;
 using platform::textattr;
 
 void programme() {
-  textattr(0x0F);
+  textattr(toolkit::renk::kBeyazSiyah);
   // Rows 22 and 23 stay: at start-up the opening screen's line and banner
   // show under the text.
-  platform::window(2, 3, 79, 21);
-  platform::clrscr();
+  toolkit::alantemizle(2, 3, 79, 21);
   platform::window(1, 1, 80, 24);
-  textattr(0x4E);
+  textattr(toolkit::renk::kSariKirmizi);
   toolkit::ortayayaz(" ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ "_cp, 3);
   toolkit::ortayayaz("A l'aide de ce programme vous pouvez : ", 4);
 
@@ -42,16 +42,16 @@ void programme() {
       "- futur simple  - passé simple      - conditionnel passé  "_cp,
   };
   for (const teklif& t : teklifler) {
-    textattr(0x4F);
+    textattr(toolkit::renk::kBeyazKirmizi);
     gotoxy(3, t.satir);
     cputs(t.baslik);
-    textattr(0x0F);
+    textattr(toolkit::renk::kBeyazSiyah);
     gotoxy(t.sutun, t.satir);
     cputs(t.metin);
     if (t.satir == 6)
       for (int k = 0; k < 4; ++k) toolkit::ortayayaz(zamanlistesi[k], 8 + k);
   }
-  textattr(0x0F);
+  textattr(toolkit::renk::kBeyazSiyah);
   toolkit::sesiyi();
   toolkit::seskotu();
   toolkit::tusbekle();

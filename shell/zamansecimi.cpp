@@ -6,8 +6,10 @@
 
 #include "engine/cp437.h"
 #include "engine/engine.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "shell/menuab.h"
+#include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
 
 namespace shell {
@@ -16,6 +18,7 @@ using namespace cp437::literals;
 using platform::cputs;
 using platform::gotoxy;
 using platform::textattr;
+namespace renk = toolkit::renk;
 
 namespace {
 
@@ -96,13 +99,13 @@ void zamanisle(int t) {
 }
 
 void ekleryazkisiler(int g, int x, int y, std::initializer_list<int> kisiler) {
-  textattr(0x0C);
+  textattr(renk::kAcikKirmiziSiyah);
   int satir = y;
   for (int k : kisiler) {
     gotoxy(x, satir++);
     cputs(engine::ekler[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]);
   }
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 }  // namespace
@@ -123,6 +126,39 @@ void etiketdegis(int m, int i, char* other) {
   menu[m].isaret[i] = menu[m].isaret[i] != 0 ? 0 : 1;
 }
 
+bool zamansecilimi(int t) { return t >= 1 && t <= 12 && menu[(t - 1) / 4].isaret[(t - 1) % 4] != 0; }
+
+namespace {
+constexpr std::uint16_t maske(std::initializer_list<int> t) {
+  std::uint16_t m = 0;
+  for (int k : t) m = static_cast<std::uint16_t>(m | (1u << (k - 1)));
+  return m;
+}
+}  // namespace
+
+// Shift-F3 to Shift-F7 follow the tenses' own F1 ... Shift-F2.
+const hazirsecim hazirsecimler[kHazirSecimSayisi] = {
+    {platform::key::kShiftF3, "SF3", "Tous", 0x0FFF},
+    {platform::key::kShiftF4, "SF4", "Aucun", 0},
+    {platform::key::kShiftF5, "SF5", "Simples", maske({1, 2, 3, 4, 8, 9, 11})},
+    {platform::key::kShiftF6, "SF6", "Composés"_cp, maske({5, 6, 7, 10, 12})},
+    {platform::key::kShiftF7, "SF7", "Indicatif", maske({1, 2, 4, 5, 6, 7, 8})},
+};
+
+const hazirsecim* hazirsecimbul(std::uint16_t key) {
+  for (const hazirsecim& h : hazirsecimler)
+    if (h.tus == key) return &h;
+  return nullptr;
+}
+
+void secimyap(std::uint16_t secim) {
+  for (int t = 1; t <= 12; ++t) {
+    const bool istenen = (secim & (1u << (t - 1))) != 0;
+    if (istenen != zamansecilimi(t))
+      etiketdegis((t - 1) / 4, (t - 1) % 4, zamanetiketleri[static_cast<std::size_t>(t - 1)].metin);
+  }
+}
+
 void centik00() { zamanisle(1); }
 void centik01() { zamanisle(2); }
 void centik02() { zamanisle(3); }
@@ -139,15 +175,15 @@ void centik23() { zamanisle(12); }
 void voix() { etiketdegis(5, 0, sesetiketi.metin); }
 
 void baslikyaz(std::string_view title) {
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
   toolkit::ekranyeni();
   platform::clrscr();
-  textattr(0x4F);
+  textattr(renk::kBeyazKirmizi);
   gotoxy(1, 1);
   for (int k = 0; k < 78; ++k) platform::putch(' ');
   gotoxy(37 - static_cast<int>(title.size()) / 2, 1);
   cputs(title);
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 void gruplaryaz() {
@@ -156,18 +192,21 @@ void gruplaryaz() {
     std::string_view metin;
     std::uint8_t renk;
   };
+  constexpr std::uint8_t kGrup = renk::kSiyahAcikGri;
+  constexpr std::uint8_t kYazi = renk::kBeyazSiyah;
+  constexpr std::uint8_t kEk = renk::kSariKirmizi;
   static const parca parcalar[] = {
-      {3, 2, " Premier Groupe ", 0x70},     {3, 5, "Verbes en", 0x0F},  {15, 5, "-er", 0x4E},
-      {3, 9, " Deuxième Groupe "_cp, 0x70}, {3, 12, "Verbes en", 0x0F}, {15, 12, "-ir", 0x4E},
-      {3, 16, " Troisième Groupe "_cp, 0x70}, {3, 19, "Verbes en", 0x0F}, {15, 19, "-oir", 0x4E},
-      {3, 21, "Verbes en", 0x0F},           {15, 21, "-re", 0x4E},
+      {3, 2, " Premier Groupe ", kGrup},     {3, 5, "Verbes en", kYazi},  {15, 5, "-er", kEk},
+      {3, 9, " Deuxième Groupe "_cp, kGrup}, {3, 12, "Verbes en", kYazi}, {15, 12, "-ir", kEk},
+      {3, 16, " Troisième Groupe "_cp, kGrup}, {3, 19, "Verbes en", kYazi}, {15, 19, "-oir", kEk},
+      {3, 21, "Verbes en", kYazi},           {15, 21, "-re", kEk},
   };
   for (const parca& p : parcalar) {
     textattr(p.renk);
     gotoxy(p.x, p.y);
     cputs(p.metin);
   }
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 void ekleryaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 1, 2, 4, 5, 6}); }
@@ -175,13 +214,13 @@ void ekleryaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 1, 2, 4, 5, 6}
 void emirekyaz(int g, int x, int y) { ekleryazkisiler(g, x, y, {0, 4, 5}); }
 
 void bilesikyaz(int x, int y) {
-  textattr(0x3D);
+  textattr(renk::kAcikMorCamgobegi);
   gotoxy(x, y + 2);
   cputs(" On conjugue l'auxiliaire au temps voulu  ");
-  textattr(0x53);
+  textattr(renk::kCamgobegiMor);
   gotoxy(x, y + 3);
   cputs(" et on ajoute le participe passé du verbe "_cp);
-  textattr(0x0F);
+  textattr(renk::kBeyazSiyah);
 }
 
 }  // namespace shell

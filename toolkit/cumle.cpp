@@ -87,26 +87,24 @@ int paletharfi(std::uint16_t tus, std::string_view palet, int m) {
 void isaretoynat(std::uint16_t tus, int x, int y, int& m) {
   const int yeni = tus == key::kF1 ? (m == 0 ? kPaletSonIndis : m - 2) : (m == kPaletSonIndis ? 0 : m + 2);
   cursor(0);
-  gotoxy(x + m, y);
-  putch(' ');
+  hucreyaz(x + m, y, ' ');
   m = yeni;
-  gotoxy(x + m, y);
-  putch(cizgi::kIsaret);
+  hucreyaz(x + m, y, cizgi::kIsaret);
 }
 
 namespace {
 
 // The accent palette under a field at (x, y): letters on row y+3 in white on
 // red, the marker under letter 0, the key legends, all in a double frame.
-void paletciz(int x, int y, std::uint8_t renk) {
-  platform::textattr(kPaletRengi);
-  gotoxy(x, y + 3);
-  putch(' ');
-  cputs(kPalet);
-  platform::textattr(renk);
+void paletciz(int x, int y) {
+  {
+    const renkkoru koru(kPaletRengi);
+    gotoxy(x, y + 3);
+    putch(' ');
+    cputs(kPalet);
+  }
   cerceve(x - 1, y + 2, x + 20, y + 7);
-  gotoxy(x + 1, y + 4);
-  putch(cizgi::kIsaret);
+  hucreyaz(x + 1, y + 4, cizgi::kIsaret);
   gotoxy(x + 9, y + 5);
   cputs("F2");
   gotoxy(x + 2, y + 6);
@@ -118,13 +116,12 @@ void paletciz(int x, int y, std::uint8_t renk) {
 }  // namespace
 
 int cumleal(int palette, char* buffer, int x, int y, int length) {
-  const std::uint8_t renk = eskirenk();
   alan a{buffer, x, y, length};
   std::memset(buffer, ' ', static_cast<std::size_t>(length));
   buffer[length] = '\0';
   gotoxy(x, y);
   cputs(buffer);
-  if (palette != 0) paletciz(x, y, renk);
+  if (palette != 0) paletciz(x, y);
 
   for (;;) {
     gotoxy(x + a.p, y);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/yardimci.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/cp437.h"
@@ -40,6 +42,32 @@ void cursor(int n) { platform::setcursor(n == 1); }
 std::uint16_t tusoku() { return platform::bioskey(); }
 
 std::uint8_t eskirenk() { return platform::currentattr(); }
+
+renkkoru::renkkoru() : eski_(eskirenk()) {}
+renkkoru::renkkoru(std::uint8_t renk) : eski_(eskirenk()) { platform::textattr(renk); }
+renkkoru::~renkkoru() { platform::textattr(eski_); }
+
+pencerekoru::pencerekoru(int x1, int y1, int x2, int y2) {
+  const platform::Rect w = platform::screen().window();
+  x1_ = w.x1;
+  y1_ = w.y1;
+  x2_ = w.x2;
+  y2_ = w.y2;
+  platform::window(x1, y1, x2, y2);
+}
+pencerekoru::~pencerekoru() { platform::window(x1_, y1_, x2_, y2_); }
+
+void alantemizle(int x1, int y1, int x2, int y2) {
+  const pencerekoru alan(x1, y1, x2, y2);
+  platform::clrscr();
+}
+
+void hucreyaz(int x, int y, std::uint8_t ch) {
+  platform::TextScreen& ekran = platform::screen();
+  const platform::Rect w = ekran.window();
+  if (x < 1 || y < 1 || x > w.width() || y > w.height()) return;
+  ekran.set_cell(w.x1 + x - 1, w.y1 + y - 1, {ch, ekran.attr()});
+}
 
 namespace {
 void yatay(std::uint8_t ch, int n) {
@@ -96,13 +124,11 @@ void ortayayaz(std::string_view text, int y) {
 
 namespace {
 void baslikcubugu(std::string_view title, int y, std::uint8_t renk) {
-  const std::uint8_t eski = eskirenk();
-  platform::textattr(renk);
+  const renkkoru koru(renk);
   cursor(0);
   gotoxy(1, y);
   yatay(' ', 78);
   ortayayaz(title, y);
-  platform::textattr(eski);
 }
 }  // namespace
 
@@ -112,14 +138,35 @@ void zamanyaz(std::string_view title) { baslikcubugu(title, 2, kZamanRengi); }
 void ekranyeni() { platform::window(2, 3, 79, 23); }
 void ekraneski() { platform::window(1, 1, 80, 25); }
 
+void alanisikla(int x, int y, int w) {
+  constexpr unsigned kSure = 120;   // ms: long enough to be seen, short enough not to hold typing up
+  platform::TextScreen& ekran = platform::screen();
+  const platform::Rect pencere = ekran.window();
+  const int sx = pencere.x1 + x - 1;
+  const int sy = pencere.y1 + y - 1;
+  if (w <= 0 || sy < pencere.y1 || sy > pencere.y2) return;
+  const int son = std::min(sx + w - 1, pencere.x2);
+  std::array<std::uint8_t, platform::kScreenCols> eski{};
+  for (int c = std::max(sx, pencere.x1); c <= son; ++c) {
+    const std::uint8_t a = ekran.cell(c, sy).attr;
+    eski[static_cast<std::size_t>(c - 1)] = a;
+    // Foreground and background swapped, blink left off.
+    ekran.set_cell_attr(c, sy, static_cast<std::uint8_t>(((a & 0x07) << 4) | ((a >> 4) & 0x07) | (a & 0x08)));
+  }
+  platform::delay(kSure);
+  for (int c = std::max(sx, pencere.x1); c <= son; ++c) ekran.set_cell_attr(c, sy, eski[static_cast<std::size_t>(c - 1)]);
+}
+
 void tusistemi(bool goster) {
-  const std::uint8_t eski = eskirenk();
-  if (goster) platform::textattr(kTusRengi);
-  ekraneski();
-  cursor(0);
-  gotoxy(77, 23);
-  cputs(goster ? "TUS" : "   ");
-  platform::textattr(eski);
+  {
+    const renkkoru koru;
+    if (goster) platform::textattr(kTusRengi);
+    ekraneski();
+    cursor(0);
+    gotoxy(77, 23);
+    // Erased in the caller's colour.
+    cputs(goster ? "TUS" : "   ");
+  }
   ekranyeni();
 }
 

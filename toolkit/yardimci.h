@@ -9,14 +9,15 @@
 #include <string_view>
 
 #include "platform/dosya.h"
+#include "toolkit/renk.h"
 
 namespace toolkit {
 
 // Attributes the toolkit draws in (background * 16 + foreground).
-inline constexpr std::uint8_t kIslevRengi = 0x4E;   // function title bar
-inline constexpr std::uint8_t kZamanRengi = 0x1F;   // tense title bar
-inline constexpr std::uint8_t kPaletRengi = 0x4F;   // accented letters
-inline constexpr std::uint8_t kTusRengi = 0x24;     // the key prompt "TUS"
+inline constexpr std::uint8_t kIslevRengi = renk::kSariKirmizi;  // function title bar
+inline constexpr std::uint8_t kZamanRengi = renk::kBeyazMavi;    // tense title bar
+inline constexpr std::uint8_t kPaletRengi = renk::kBeyazKirmizi;  // accented letters
+inline constexpr std::uint8_t kTusRengi = renk::kKirmiziYesil;    // the key prompt "TUS"
 
 // Box-drawing characters of code page 437.
 namespace cizgi {
@@ -37,6 +38,47 @@ void cursor(int n);
 std::uint16_t tusoku();
 // The current attribute.
 std::uint8_t eskirenk();
+
+// The current attribute, kept for the lifetime of the object and set back
+// when it ends; given an attribute, the object sets that one meanwhile. A
+// routine that writes in a colour of its own holds one, so that the
+// caller's colour survives whichever way the routine returns.
+class renkkoru {
+ public:
+  renkkoru();
+  explicit renkkoru(std::uint8_t renk);
+  ~renkkoru();
+  renkkoru(const renkkoru&) = delete;
+  renkkoru& operator=(const renkkoru&) = delete;
+  // The attribute that was current, and comes back.
+  std::uint8_t eski() const { return eski_; }
+
+ private:
+  std::uint8_t eski_;
+};
+
+// A screen rectangle (columns x1-x2, rows y1-y2) made the current window for
+// the lifetime of the object; the window that was current comes back when it
+// ends, with the cursor at its (1, 1).
+class pencerekoru {
+ public:
+  pencerekoru(int x1, int y1, int x2, int y2);
+  ~pencerekoru();
+  pencerekoru(const pencerekoru&) = delete;
+  pencerekoru& operator=(const pencerekoru&) = delete;
+
+ private:
+  int x1_, y1_, x2_, y2_;
+};
+
+// Blanks a screen rectangle in the current attribute; the current window
+// stays the one it was.
+void alantemizle(int x1, int y1, int x2, int y2);
+
+// Writes one character at (x, y) of the current window in the current
+// attribute without moving the cursor, so that the window's last cell does
+// not scroll it; a position outside the window is ignored.
+void hucreyaz(int x, int y, std::uint8_t ch);
 
 // Double frame with corners (x1, y1) and (x2, y2); the inside is not cleared.
 void cerceve(int x1, int y1, int x2, int y2);
@@ -64,6 +106,10 @@ int tussonucu(std::uint16_t tus);
 // The prompt alone: shown in its colours, or erased in the current colour;
 // the work area is current afterwards.
 void tusistemi(bool goster);
+
+// Shows the w cells from (x, y) of the current window in reverse colours
+// for a moment: a refusal that the eye sees whatever the sound switch.
+void alanisikla(int x, int y, int w);
 
 // The good sound (a rising sweep) and the bad sound (a falling sweep); both
 // silent while the sound switch is off.

@@ -100,7 +100,7 @@ TEST_F(Sampiyonlar, AMissingFileIsCreatedWithTheDefaultsAndShown) {
   EXPECT_EQ(s.cell(19, 11).attr, 0x4F);
   EXPECT_EQ(s.cell(41, 21).attr, 0x4F);
   EXPECT_EQ(s.cell(28, 11).attr, s.cell(18, 6).attr);
-  EXPECT_EQ(metin(s, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(s));
 }
 
 TEST_F(Sampiyonlar, ScoresEnterAfterEqualOnesAndTheSixthDropsOut) {

@@ -24,7 +24,7 @@ class Ekranlar : public Klasor {
   std::vector<platform::TextScreen> istemler() const {
     std::vector<platform::TextScreen> v;
     for (const auto& s : console.waits())
-      if (metin(s, 23, 77, 79) == "TUS") v.push_back(s);
+      if (testsupport::tusbekliyor(s)) v.push_back(s);
     return v;
   }
   // Types a verb and Enter, then `tuslar` answers for the prompts.

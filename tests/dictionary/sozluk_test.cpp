@@ -41,7 +41,7 @@ TEST_F(Erisim, AMissingFileIsToldAtTheCursorAndCountsOne) {
   ASSERT_EQ(console.waits().size(), 1u);
   const auto& s = console.waits()[0];
   EXPECT_EQ(sutun(s, 11, "Le Fichier CEKIM.DAT N'Existe Pas Dans La Disquette !"), 17);
-  EXPECT_EQ(metin(s, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(s));
   EXPECT_FALSE(var("cekim.dat"));  // never created by reading
 
   char tampon[20] = "dokunulmadi";

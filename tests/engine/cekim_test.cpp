@@ -247,11 +247,11 @@ TEST(Bilesik, ToleratesOddArguments) {
   const tablo aimer = tablobul(5);
   cekimtablo t;
   t[0].fill('x');
-  for (const int zaman : {-2, 1, 3, 9, 10, 100}) {
+  for (const int zaman : {-2, 0, 1, 4, 8, 11, 13, 100}) {
     bilesikcekim(zaman, aimer, 'a', 'n', "aimer", t);
     EXPECT_EQ(satirsayisi(t), 0) << zaman;
   }
-  bilesikcekim(4, aimer, 'z', 'q', "aimer", t);   // unknown codes act as avoir and 'n'
+  bilesikcekim(7, aimer, 'z', 'q', "aimer", t);   // unknown codes act as avoir and 'n'
   EXPECT_EQ(satirlar(t).at(7), "elles auront aimé");
 }
 

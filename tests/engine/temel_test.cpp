@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every form of every shipped fundamental verb (dictionary/fiiller.txt) and of
-// their pronominal forms (temel_donuslu.txt) in the twelve tenses, against the
-// reviewed table temel_fiiller.tsv; and the same for more pronominal verbs
+// their pronominal forms (temel_donuslu.txt) in the twelve tenses, with every
+// other form the marking accepts for each row, against the reviewed table
+// temel_fiiller.tsv; and the same for more pronominal verbs
 // (donusluler.txt, donusluler.tsv). Both tables are made by
 // scripts/fiiller-tablosu. A change to the engine's data that alters any of
 // these forms shows here, and so does a verb added to a list without a
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/kabul.h"
 #include "yardimci.h"
 
 namespace engine::test {
@@ -28,9 +30,16 @@ std::vector<std::string> satiroku(const char* yol) {
   return v;
 }
 
-std::string birlestir(const std::vector<std::string>& formlar) {
+// Tense t as the tables write it: rows separated by " | ", each row its shown
+// form and then every accepted variant after " / ".
+std::string birlestir(const std::string& fiil, int t) {
+  kabultablo k;
+  kabulkur(t, fiilhazirla(cp(fiil)), k);
   std::string s;
-  for (const std::string& f : formlar) s += (s.empty() ? "" : " | ") + f;
+  for (int r = 0; r < kabulsatirsayisi(k); ++r) {
+    const kabulsatiri& satir = k[static_cast<std::size_t>(r)];
+    for (int i = 0; i < satir.sayi; ++i) s += (i > 0 ? " / " : r > 0 ? " | " : "") + cp437::to_utf8(satir[i]);
+  }
   return s;
 }
 
@@ -53,7 +62,7 @@ void tabloyladenetle(const char* tabloyolu, const std::vector<const char*>& list
       const auto& zamanlar = tablo[fiil];
       for (int t = 1; t <= 12; ++t) {
         const auto it = zamanlar.find(t);
-        EXPECT_EQ(birlestir(cekim(fiil, t)), it == zamanlar.end() ? "" : it->second)
+        EXPECT_EQ(birlestir(fiil, t), it == zamanlar.end() ? "" : it->second)
             << fiil << ", tense " << t;
       }
     }

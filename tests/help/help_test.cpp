@@ -114,7 +114,7 @@ TEST_F(Yardim, AFileUnderItsTopicThenAnyKeyBackToTheSameTopic) {
   EXPECT_EQ(metin(dosya, 5, 2, 79), "Birinci satir" + std::string(65, ' '));
   EXPECT_EQ(metin(dosya, 6, 2, 15), "ikinci satir  ");
   EXPECT_EQ(dosya.cell(2, 5).attr, 0x0F);
-  EXPECT_EQ(metin(dosya, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(dosya));
   // Esc in a file only closes the file.
   const auto& sonra = console.waits().back();
   ASSERT_EQ(console.waits().size(), 6u);
@@ -135,7 +135,7 @@ TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
     const auto& mesaj = bekleme(2);
     EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
     EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
-    EXPECT_EQ(metin(mesaj, 23, 77, 79), "TUS");
+    EXPECT_TRUE(testsupport::tusbekliyor(mesaj));
     EXPECT_EQ(vurgulu(bekleme(3)), 14);
   }
 }

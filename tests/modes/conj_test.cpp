@@ -82,7 +82,7 @@ TEST_F(Conjugaison, ShowsEverySelectedTenseInScreenOrder) {
   EXPECT_EQ(metin(present, 7, 5, 19), "┌─────────────┐");
   EXPECT_EQ(metin(present, 9, 5, 19), "├─────────────┤");
   EXPECT_EQ(metin(present, 23, 5, 19), "└─────────────┘");
-  EXPECT_EQ(metin(present, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(present));
   EXPECT_EQ(formlar(sayfalar[2]), (std::vector<std::string>{"parle", "parlons", "parlez"}));
 }
 

@@ -30,6 +30,7 @@ using testsupport::beklenen;
 using testsupport::iceriyor;
 using testsupport::metin;
 using testsupport::sutun;
+using testsupport::tusbekliyor;
 
 class Exercices : public testsupport::AnahtarliMakine {
  protected:
@@ -64,7 +65,6 @@ class Exercices : public testsupport::AnahtarliMakine {
 
   // Left of the Ctrl-P hint at the bar's right end.
   static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 51); }
-  static bool tusbekliyor(const platform::TextScreen& s) { return metin(s, 23, 77, 79) == "TUS"; }
   static int onplan(const platform::TextScreen& s, int x, int y) { return s.cell(x, y).attr & 0x0F; }
   int iyi() const {
     int n = 0;
@@ -93,8 +93,9 @@ TEST_F(Exercices, RightTablesPlayTheGoodSoundAndBringTheNextTenseAtOnce) {
   EXPECT_EQ(baslik(ilk), "PRESENT");
   EXPECT_EQ(sutun(ilk, 5, " seviyorum, severim "), 30);
   EXPECT_EQ(metin(ilk, 7, 60, 79), "       parler       ");
-  EXPECT_EQ(metin(ilk, 7, 5, 19), "┌─────────────┐");
-  EXPECT_EQ(metin(ilk, 16, 25, 43), "é è ê ' ô û î ï ç â");
+  // Each field four cells wider than the widest form, "elles parlent".
+  EXPECT_EQ(metin(ilk, 7, 5, 23), "┌─────────────────┐");
+  EXPECT_EQ(metin(ilk, 16, 29, 47), "é è ê ' ô û î ï ç â");
   // No key prompt anywhere: the next tense's grid follows the good sound.
   for (const auto& s : sayfalar) EXPECT_FALSE(tusbekliyor(s));
   EXPECT_EQ(baslik(sayfalar.back()), "IMPARFAIT");
@@ -130,7 +131,7 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   EXPECT_EQ(metin(faux, 8, 60, 79), "      konusmak      ");
   EXPECT_EQ(faux.cell(60, 8).attr, faux.cell(60, 7).attr);
   EXPECT_EQ(metin(faux, 10, 6, 14), "tu parl  ");
-  EXPECT_EQ(metin(faux, 16, 25, 43), "é è ê ' ô û î ï ç â");
+  EXPECT_EQ(metin(faux, 16, 29, 47), "é è ê ' ô û î ï ç â");
 
   // The correction page: title bars stay, gloss line and palette gone; each
   // row as typed, a wrong one beside its right form with the reason under it.
@@ -162,7 +163,7 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   EXPECT_EQ(tekrar->cursor_screen_y(), 10);
   EXPECT_EQ(kotu(), 1);
   EXPECT_EQ(iyi(), 1);
-  EXPECT_TRUE(metin(machine.screen, 9, 61, 67) == "Bravo !" || metin(sayfalar.back(), 9, 61, 67) == "Bravo !");
+  EXPECT_EQ(metin(machine.screen, 9, 61, 67), "Bravo !");
   EXPECT_EQ(metin(machine.screen, 8, 60, 79), "      konusmak      ");  // the meaning stays whole
 }
 
@@ -184,6 +185,23 @@ TEST_F(Exercices, CtrlPOnTheCorrectionPageSpeaksTheRightFormsOfTheWrongRows) {
   }
   EXPECT_EQ(metin(console.waits().back(), 4, 61, 79), "Ctrl-P : prononcer ");
   EXPECT_EQ(kotu(), 1);
+}
+
+TEST_F(Exercices, AShortWideTablesPaletteStaysClearOfTheFaultMessage) {
+  // Two rows (qu'il s'ensuive, qu'ils s'ensuivent) 25 letters wide in the
+  // subjonctif passé: the palette box goes below the message's rows.
+  sadece({10});
+  fiil("s'ensuivre");
+  testsupport::satiryaz(console, "x");
+  testsupport::satiryaz(console, "y");
+  console.press(key::kEsc);
+  console.press(key::kEsc);
+  const auto sayfalar = calistir();
+  ASSERT_EQ(sayfalar.size(), 6u);   // four keys in the grid, the message, the correction
+  const auto& faux = sayfalar[4];
+  EXPECT_EQ(metin(faux, 9, 61, 72), "C'est Faux !");
+  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 2 fautes");
+  EXPECT_EQ(metin(faux, 12, 41, 59), "é è ê ' ô û î ï ç â");
 }
 
 TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
@@ -225,8 +243,8 @@ TEST_F(Exercices, TensesComeInNumberOrderAndTheImpersonalSkipsTheImperative) {
   const auto s = calistir();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(baslik(s[0]), "FUTUR SIMPLE");
-  EXPECT_EQ(metin(s[0], 8, 5, 16), "│          │");  // "il pleuvra": one cell
-  EXPECT_EQ(metin(s[0], 9, 5, 16), "└──────────┘");
+  EXPECT_EQ(metin(s[0], 8, 5, 20), "│              │");  // "il pleuvra" and four cells: one field
+  EXPECT_EQ(metin(s[0], 9, 5, 20), "└──────────────┘");
 }
 
 TEST_F(Exercices, NoTenseOrNoVerbAsksTheVerbAndLeaves) {
@@ -272,33 +290,62 @@ TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
   EXPECT_FALSE(iceriyor(machine.screen, "->"));
 }
 
-TEST_F(Exercices, TheWidestTableStaysReadableOnTheCorrectionPage) {
-  // Subjonctif passé of a pronominal verb: rows of up to 33 letters, every
-  // one wrong at its last letter.
+TEST_F(Exercices, BravoStaysOnScreenForASecondWithTheSoundOff) {
   ses = 0;
-  const engine::hazirfiil f = engine::fiilhazirla(cp437::from_utf8("se ressouvenir").text);
-  engine::kabultablo k;
-  engine::kabulkur(10, f, k);
-  ASSERT_EQ(engine::kabulgenisligi(k), 33);
-  engine::cekimtablo cevap{};
-  for (std::size_t r = 0; r < 8; ++r) {
-    std::string yanlis(k[r][0]);
-    yanlis.back() = 'x';
-    std::copy(yanlis.begin(), yanlis.end(), cevap[r].begin());
+  sadece({1, 2});
+  fiil("parler");
+  yaz(beklenen("parler", 1));
+  yaz(beklenen("parler", 2));
+  calistir();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(console.tones().empty());
+  // Each right table: "Bravo !" under the verb box for a second, then the
+  // next grid.
+  std::vector<std::string> basliklar;
+  for (const auto& p : console.pauses()) {
+    if (metin(p.screen, 9, 61, 67) != "Bravo !") continue;
+    EXPECT_GE(p.ms, 1000u);
+    basliklar.push_back(baslik(p.screen));
   }
-  const engine::denetim d = engine::denetle(f, 10, k, cevap);
-  ASSERT_EQ(d.yanlis, 8);
-  toolkit::ekranyeni();
-  console.press({key::kEnter, key::kEnter});
-  EXPECT_EQ(cekimyazex(f.baslik, k, d), 0);
-  const auto& sayfa = console.waits().back();
-  for (int r = 0; r < 8; ++r) {
-    const std::string dogru = cp437::to_utf8(k[static_cast<std::size_t>(r)][0]);
-    const std::string yazilan = cp437::to_utf8(std::string(cevap[static_cast<std::size_t>(r)].data()));
-    std::string satir = yazilan;
-    satir.resize(34, ' ');   // the widest form and one blank, then the arrow
-    EXPECT_EQ(testsupport::kirpilmis(sayfa, 8 + 2 * r, 4, 79), satir + "-> " + dogru) << r;
-    EXPECT_FALSE(testsupport::kirpilmis(sayfa, 9 + 2 * r, 6, 79).empty()) << r;   // the reason
+  EXPECT_EQ(basliklar, (std::vector<std::string>{"PRESENT", "IMPARFAIT"}));
+}
+
+TEST_F(Exercices, TheWidestFormsAreShownWholeOnTheCorrectionPage) {
+  // The longest verb a learner can type (20 characters) in the subjonctif
+  // passé and the conditionnel passé: rows of up to 40 letters, every one
+  // typed with a letter too many. A right form that does not fit beside the
+  // typed row goes whole on its own line; rows that do not fit go on a
+  // second page.
+  ses = 0;
+  const engine::hazirfiil f = engine::fiilhazirla("s'institutionnaliser");
+  for (const int t : {10, 12}) {
+    engine::kabultablo k;
+    engine::kabulkur(t, f, k);
+    ASSERT_EQ(engine::kabulgenisligi(k), t == 10 ? 40 : 37);
+    engine::cekimtablo cevap{};
+    for (std::size_t r = 0; r < 8; ++r) {
+      const std::string yanlis = std::string(k[r][0]) + "x";
+      std::copy(yanlis.begin(), yanlis.end(), cevap[r].begin());
+    }
+    const engine::denetim d = engine::denetle(f, t, k, cevap);
+    ASSERT_EQ(d.yanlis, 8);
+    toolkit::ekranyeni();
+    console.forget_keys();
+    const std::size_t bas = console.waits().size();
+    console.press({key::kEnter, key::kEnter, key::kEnter, key::kEnter});
+    EXPECT_EQ(cekimyazex(f.baslik, k, d), 0);
+    EXPECT_EQ(console.keys_left(), 1u);   // the fault message and two pages
+    std::string gorunen = "\n";
+    for (std::size_t i = bas + 1; i < console.waits().size(); ++i) {
+      const auto& sayfa = console.waits()[i];
+      EXPECT_EQ(metin(sayfa, 7, 60, 79), "s'institutionnaliser");
+      for (int y = 8; y <= 23; ++y) gorunen += testsupport::kirpilmis(sayfa, y, 2, 79) + "\n";
+    }
+    for (std::size_t r = 0; r < 8; ++r) {
+      const std::string dogru = cp437::to_utf8(k[r][0]);
+      EXPECT_NE(gorunen.find("\n" + dogru + "x"), std::string::npos) << dogru;     // typed, whole
+      EXPECT_NE(gorunen.find("-> " + dogru + "\n"), std::string::npos) << dogru;   // right, whole
+    }
   }
 }
 

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/cp437.h"
 #include "engine/fiil.h"
+#include "engine/kabul.h"
 #include "engine/zamanlar.h"
 #include "platform/keys.h"
 #include "support/beklenen.h"
 #include "support/ekran.h"
+#include "support/klavye.h"
 #include "support/makine.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
@@ -262,6 +265,80 @@ TEST_F(Izgara, TheWidestFormsFitTheirRows) {
   EXPECT_EQ(metin(ilk, 16, 5 + w + 7, 5 + w + 25), "é è ê ' ô û î ï ç â");
   EXPECT_EQ(metin(ilk, 15, 5 + w + 26, 5 + w + 26), "╗");
   EXPECT_LE(5 + w + 26, 79);
+}
+
+TEST(KabulIzgarasi, EveryFieldIsWiderThanEveryAcceptedFormOfItsTable) {
+  // Every shipped verb, its pronominal forms, more pronominal verbs and the
+  // longest a learner can type (20 characters: s'institutionnaliser), in
+  // every tense: an answer the field cuts short is never a right form.
+  std::vector<std::string> fiiller{"s'institutionnaliser", "se désapprovisionner"};
+  for (const char* yol : {FIILLER, TEMEL_DONUSLU, DONUSLU_LISTE}) {
+    std::ifstream f(yol);
+    ASSERT_TRUE(f) << yol;
+    for (std::string s; std::getline(f, s);)
+      if (!s.empty()) fiiller.push_back(s);
+  }
+  ASSERT_GT(fiiller.size(), 500u);
+  engine::kabultablo k;
+  for (const std::string& fiil : fiiller) {
+    const engine::hazirfiil f = engine::fiilhazirla(cp437::from_utf8(fiil).text);
+    ASSERT_GE(f.model, 0) << fiil;
+    for (int t = 1; t <= 12; ++t) {
+      engine::kabulkur(t, f, k);
+      const izgara g = kabulizgarasi(k, 5, 6);
+      EXPECT_EQ(g.n, engine::kabulsatirsayisi(k));
+      for (int r = 0; r < g.n; ++r)
+        for (int i = 0; i < k[static_cast<std::size_t>(r)].sayi; ++i)
+          EXPECT_GT(g.w, static_cast<int>(k[static_cast<std::size_t>(r)][i].size())) << fiil << ", tense " << t;
+      // The field and its terminator fit a row; the palette box the work area.
+      EXPECT_LE(g.w, engine::kSatirBoyu - 1);
+      EXPECT_LE(g.x + g.w + 25, 78);
+    }
+  }
+}
+
+TEST_F(Izgara, AnAnswerLongerThanEveryRightFormIsKeptWholeAndMarkedWrong) {
+  struct durum {
+    const char* fiil;
+    int t;
+    int r;
+    const char* yazilan;
+  };
+  for (const durum d : {durum{"se parler", 5, 4, "nous nous sommes parlés"}, durum{"pleuvoir", 5, 0, "il a pleuvu"},
+                        durum{"prendre", 8, 6, "ils prendirent"}}) {
+    const engine::hazirfiil f = engine::fiilhazirla(cp437::from_utf8(d.fiil).text);
+    engine::kabultablo k;
+    engine::kabulkur(d.t, f, k);
+    const izgara g = kabulizgarasi(k, 5, 6);
+    console.forget_keys();
+    for (int r = 0; r < g.n; ++r)
+      testsupport::satiryaz(console, r == d.r ? cp437::from_utf8(d.yazilan).text
+                                              : std::string(k[static_cast<std::size_t>(r)][0]));
+    bos(cevap);
+    ASSERT_EQ(tumfilal(f.baslik, g, cevap, kTumSatirlar), 1);
+    EXPECT_EQ(cp437::to_utf8(cevap[static_cast<std::size_t>(d.r)].data()), d.yazilan);
+    const engine::denetim m = engine::denetle(f, d.t, k, cevap);
+    EXPECT_EQ(m.yanlis, 1) << d.yazilan;
+    EXPECT_GE(m.satir[static_cast<std::size_t>(d.r)].fark, 0) << d.yazilan;
+  }
+}
+
+TEST_F(Izgara, AFullRowsRefusalIsSeenWithTheSoundOff) {
+  const auto t = beklenen("parler", 3);  // width 7
+  console.type("parlonsZ");
+  console.press(key::kEsc);
+  EXPECT_EQ(calistir(t), -1);
+  EXPECT_TRUE(console.tones().empty());
+  // The field flashed in reverse colours, and came back as it was.
+  ASSERT_EQ(console.pauses().size(), 1u);
+  const auto& isik = console.pauses()[0].screen;
+  const auto& sonra = console.waits().back();
+  for (int x = 6; x <= 12; ++x) {
+    EXPECT_EQ(isik.cell(x, 8).ch, sonra.cell(x, 8).ch);
+    EXPECT_NE(isik.cell(x, 8).attr, sonra.cell(x, 8).attr) << x;
+  }
+  EXPECT_EQ(isik.cell(13, 8).attr, sonra.cell(13, 8).attr);  // the frame does not flash
+  EXPECT_EQ(metin(sonra, 8, 6, 12), "parlons");
 }
 
 }  // namespace

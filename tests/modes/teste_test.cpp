@@ -15,6 +15,7 @@
 #include "engine/cp437.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
+#include "modes/duzeltme.h"
 #include "modes/modlar.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
@@ -176,6 +177,29 @@ TEST_F(Teste, TheWorkedExampleShows810AndStores809) {
   EXPECT_EQ(t[0].puan, 85);
   EXPECT_EQ(t[0].binde, 809);
   EXPECT_EQ(metin(console.waits().back(), 11, 19, 52), "ELEVE                │85    │809  ");
+}
+
+TEST_F(Teste, TheReviewShowsTheWidestFormsWholeAndPagesByWhatFits) {
+  // Six mistakes on the widest forms a learner can meet: the right form on
+  // its own line under the typed one, four mistakes to a page.
+  const std::string fiil = "s'institutionnaliser";
+  const std::string dogru = cp437::from_utf8("que nous nous soyons institutionnalisées").text;
+  std::vector<testhatasi> liste;
+  for (int i = 0; i < 6; ++i) liste.push_back({fiil, 10, dogru + "x", dogru, 40, "Dogrusu"});
+  console.press({key::kEnter, key::kEnter});
+  testgozden(liste);
+  ASSERT_EQ(console.waits().size(), 2u);
+  const auto& ilksayfa = console.waits()[0];
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 4, 2, 79), "VOS FAUTES 1 / 2");
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 5, 3, 79), "s'institutionnaliser - SUBJONCTIF PASSE");
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 6, 5, 79), "que nous nous soyons institutionnaliséesx");
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 7, 5, 79), "-> que nous nous soyons institutionnalisées");
+  EXPECT_EQ(sutun(ilksayfa, 6, "que nous"), sutun(ilksayfa, 7, "que nous"));   // letter under letter
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 8, 5, 79), "Dogrusu");
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 17, 3, 79), "s'institutionnaliser - SUBJONCTIF PASSE");
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 21, 2, 79), "");
+  EXPECT_EQ(testsupport::kirpilmis(console.waits()[1], 4, 2, 79), "VOS FAUTES 2 / 2");
+  EXPECT_EQ(testsupport::kirpilmis(console.waits()[1], 14, 2, 79), "");
 }
 
 TEST_F(Teste, TheNameTakesTheNineteenCharactersTheTableKeeps) {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/keys.h"
 #include "shell/menuab.h"
 #include "support/ekran.h"
+#include "support/klasor.h"
 #include "support/makine.h"
 #include "toolkit/anahtar.h"
 
@@ -42,6 +45,18 @@ class Kabuk : public testsupport::Makine {
     std::string t;
     for (int y = 1; y <= platform::kScreenRows; ++y) t += metin(s, y) + "\n";
     return t;
+  }
+  // The same above the main screen's view of the tenses (screen rows 1-15),
+  // which a tense's switch changes.
+  static std::string ustyazi(const platform::TextScreen& s) {
+    std::string t;
+    for (int y = 1; y <= 15; ++y) t += metin(s, y) + "\n";
+    return t;
+  }
+  // The view's line of tense t (1..12): its mark, name and key.
+  static std::string zamansatiri(const platform::TextScreen& s, int t) {
+    const int x = 5 + 26 * ((t - 1) / 4);
+    return metin(s, 17 + (t - 1) % 4, x, x + 21);
   }
 
   // The item highlighted in the open box of menu m on screen s, or -1.
@@ -91,7 +106,7 @@ TEST_F(Kabuk, OpeningAnimationEndsOnTheAboutScreenAfterFourSilentSeconds) {
   EXPECT_EQ(metin(s, 11, 10, 67), "- futur simple  - passé simple      - conditionnel passé  ");
   EXPECT_EQ(sutun(s, 4, "A l'aide de ce programme vous pouvez : "), 19);
   EXPECT_EQ(sutun(s, 17, "des verbes à la liste du programme"), 24);
-  EXPECT_EQ(metin(s, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(s));
 
   // The animation left each menu's highlight where it stopped.
   const int secilenler[] = {3, 3, 3, 2, 2, 1};
@@ -108,8 +123,8 @@ TEST_F(Kabuk, TheKeyLeavingTheAboutScreenBringsTheMainScreenAndAnyKeyRedrawsIt) 
   EXPECT_EQ(sutun(ana, 14, "Appuyez sur  ?  Pour Voir Les informations d'utilisation."), 11);
   EXPECT_EQ(ana.cell(20, 12).attr, 0x4E);
   // The first pass cleared the double line and the banner, not the frame.
-  EXPECT_EQ(metin(ana, 22, 2, 79), std::string(78, ' '));
-  EXPECT_EQ(metin(ana, 23, 2, 60), std::string(59, ' '));
+  EXPECT_EQ(metin(ana, 22, 2, 79).find("═"), std::string::npos);
+  EXPECT_EQ(metin(ana, 23, 2, 79), std::string(78, ' '));
   EXPECT_EQ(metin(ana, 22, 1, 1), "║");
   EXPECT_EQ(metin(ana, 23, 80, 80), "║");
   EXPECT_EQ(sutun(ana, 1, "Programme"), 70);
@@ -171,7 +186,8 @@ TEST_F(Kabuk, AHotKeyInsideAnOpenMenuTogglesItsTenseWithoutTheReferenceScreen) {
   console.press({key::kAlt1, key::kAlt2});  // opening keys inside a menu are ignored
   calistir();
   // F1 closed "Verbes" and ran the tense item; the next wait is the main screen.
-  EXPECT_EQ(yazi(bekleme(3)), yazi(bekleme(1)));
+  EXPECT_EQ(ustyazi(bekleme(3)), ustyazi(bekleme(1)));
+  EXPECT_EQ(zamansatiri(bekleme(3), 1), "  Présent           F1");
   EXPECT_EQ(metin(bekleme(4), 3, 2, 19), "│ Présent     F1 │");
   EXPECT_EQ(metin(bekleme(7), 3, 2, 19), "│ Présent   * F1 │");
   EXPECT_EQ(bekleme(8), bekleme(7));
@@ -194,9 +210,9 @@ TEST_F(Kabuk, EnterOnATenseItemTogglesItAndShowsItsReferenceScreen) {
     EXPECT_EQ(metin(sayfa, y + 5, 28, 30), "ont");
     EXPECT_EQ(sayfa.cell(28, y).attr, 0x0C);
   }
-  EXPECT_EQ(metin(sayfa, 23, 77, 79), "TUS");
+  EXPECT_TRUE(testsupport::tusbekliyor(sayfa));
   // Any key, Esc included, leaves it; the label reads "F. Simple   F4".
-  EXPECT_EQ(yazi(bekleme(4)), yazi(bekleme(1)));
+  EXPECT_EQ(ustyazi(bekleme(4)), ustyazi(bekleme(1)));
   EXPECT_EQ(metin(bekleme(5), 6, 2, 19), "│ F. Simple   F4 │");
   EXPECT_EQ(menu[0].isaret[3], 0);
   EXPECT_FALSE(toolkit::zamansecili(4));
@@ -271,9 +287,76 @@ TEST_F(Kabuk, FunctionKeysAndShiftF1AreHotKeysOfTheTwelveTenses) {
   console.press({key::kF3, key::kAlt3});
   calistir();
   for (int t = 1; t <= 12; ++t) EXPECT_EQ(toolkit::zamansecili(t), t == 3) << t;
-  // A hot key never shows a reference screen.
-  for (std::size_t i = 2; i + 1 < console.waits().size(); ++i) EXPECT_EQ(yazi(bekleme(i)), yazi(bekleme(1)));
+  // A hot key never shows a reference screen; the main screen's view of the
+  // tenses follows each key at once.
+  for (std::size_t i = 2; i <= 13; ++i) {
+    EXPECT_EQ(ustyazi(bekleme(i)), ustyazi(bekleme(1)));
+    for (int t = 1; t <= 12; ++t)
+      EXPECT_EQ(zamansatiri(bekleme(i), t)[0], t < static_cast<int>(i) ? ' ' : '*') << i << " " << t;
+  }
+  EXPECT_EQ(zamansatiri(bekleme(1), 1), "* Présent           F1");
+  EXPECT_EQ(zamansatiri(bekleme(1), 12), "* Cond. Passé      SF2");
+  EXPECT_EQ(bekleme(1).cell(5, 17).attr, 0x0F);
+  EXPECT_EQ(bekleme(2).cell(5, 17).attr, 0x08);  // off: dark grey
+  EXPECT_NE(metin(bekleme(1), 16).find(" Temps Choisis : 12 / 12 "), std::string::npos);
+  EXPECT_NE(metin(bekleme(13), 16).find(" Temps Choisis : 0 / 12 "), std::string::npos);
   EXPECT_EQ(metin(son(), 5, 33, 51), "│ C.Présent   SF1 │");
+}
+
+TEST_F(Kabuk, PresetsSelectTheirTensesInOneKeyAtTheMainScreenOrInAnOpenMenu) {
+  struct durum {
+    std::uint16_t tus;
+    bool menude;
+    std::array<int, 12> secili;
+  };
+  const durum durumlar[] = {
+      {key::kShiftF4, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {key::kShiftF5, true, {1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 1, 0}},    // simple tenses
+      {key::kShiftF6, false, {0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 0, 1}},   // compound tenses
+      {key::kShiftF7, true, {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}},    // the indicative
+      {key::kShiftF3, false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  console.press({key::kEnter, key::kF1, key::kF6});  // from a mixed selection
+  for (const durum& d : durumlar) {
+    if (d.menude) console.press(key::kAltV);
+    console.press(d.tus);
+  }
+  console.press({key::kShiftF7, key::kAlt1});
+  calistir();
+  std::size_t i = 4;
+  for (const durum& d : durumlar) {
+    if (d.menude) ++i;
+    const auto& s = bekleme(i++);
+    for (int t = 1; t <= 12; ++t)
+      EXPECT_EQ(zamansatiri(s, t)[0], d.secili[static_cast<std::size_t>(t - 1)] != 0 ? '*' : ' ') << d.tus << " " << t;
+    EXPECT_EQ(metin(s, 3, 67, 79), metin(bekleme(1), 3, 67, 79)) << "no menu box left";
+  }
+  // The menus' labels follow the flags: the indicative has no imperative.
+  EXPECT_EQ(metin(son(), 3, 2, 19), "│ Présent   * F1 │");
+  EXPECT_EQ(metin(son(), 5, 2, 19), "│ Impératif   F3 │");
+  EXPECT_EQ(metin(son(), 6, 2, 19), "│ F.Simple  * F4 │");
+  EXPECT_EQ(testsupport::kirpilmis(bekleme(1), 22, 2, 79), "SF3 Tous   SF4 Aucun   SF5 Simples   SF6 Composés   SF7 Indicatif");
+}
+
+TEST_F(Kabuk, WithoutTheOpeningOrWithTheSettingOffTheMainScreenComesFirst) {
+  // --sans-intro; then "intro = non" in the working folder's reglages.txt.
+  testsupport::calismaklasoru klasor;
+  for (const bool ayarla : {false, true}) {
+    if (ayarla) std::ofstream("reglages.txt") << "# l'ouverture\n  Intro =  NON  # chaque jour\n";
+    console.press(key::kEsc);
+    try {
+      basla(ayarla);
+    } catch (const platform::EndOfInput&) {
+    }
+    const auto& s = son();
+    EXPECT_EQ(console.waits().size(), ayarla ? 4u : 2u);
+    EXPECT_EQ(console.elapsed_ms(), 0u);
+    EXPECT_EQ(sutun(s, 12, "UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION..."), 11);
+    EXPECT_EQ(sutun(s, 1, "Programme"), 70);
+    EXPECT_EQ(metin(s, 2, 1, 1), "╔");
+    EXPECT_EQ(metin(s, 23, 2, 79), std::string(78, ' '));  // no banner
+    EXPECT_EQ(menu[5].secilen, 0) << "no animation moved the highlights";
+  }
 }
 
 }  // namespace

@@ -43,4 +43,8 @@ inline bool iceriyor(const platform::TextScreen& s, std::string_view utf8) {
   return false;
 }
 
+// Whether the screen waits at the key prompt "TUS" (screen row 23, columns
+// 77 to 79).
+inline bool tusbekliyor(const platform::TextScreen& s) { return metin(s, 23, 77, 79) == "TUS"; }
+
 }  // namespace testsupport

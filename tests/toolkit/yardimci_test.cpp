@@ -39,7 +39,7 @@ TEST_F(Yardimci, TusbekleReportsEscAndDelAndLeavesTheWorkAreaCurrent) {
     EXPECT_EQ(tusbekle(), d.sonuc) << std::hex << d.tus;
     // The prompt showed at screen column 77, row 23, in red on green...
     const auto& bekleme = console.waits().back();
-    EXPECT_EQ(metin(bekleme, 23, 77, 79), "TUS");
+    EXPECT_TRUE(testsupport::tusbekliyor(bekleme));
     EXPECT_EQ(bekleme.cell(77, 23).attr, kTusRengi);
     EXPECT_FALSE(bekleme.cursor_visible());
     // ...and is erased in the caller's colour, with the work area current.
@@ -101,6 +101,32 @@ TEST_F(Yardimci, TitleBarsAreCentredInTheirColourAndKeepTheCallersAttribute) {
   EXPECT_EQ(ekran.cell(1, 3).attr, 0x07);  // the frame column is not touched
   EXPECT_EQ(ekran.cell(2, 4).attr, kZamanRengi);
   EXPECT_EQ(testsupport::sutun(ekran, 4, "PRESENT"), 36);
+}
+
+TEST_F(Yardimci, GuardsGiveBackTheColourAndTheWindowHoweverTheScopeEnds) {
+  platform::window(30, 10, 40, 12);
+  platform::textattr(0x17);
+  const auto yaz = [](bool erken) {
+    const renkkoru renk(0x4E);
+    const pencerekoru pencere(1, 1, 80, 25);
+    platform::gotoxy(5, 2);
+    platform::cputs("X");
+    if (erken) return;
+    platform::textattr(0x1F);
+    platform::cputs("Y");
+  };
+  for (const bool erken : {true, false}) {
+    yaz(erken);
+    EXPECT_EQ(ekran.cell(5, 2).attr, 0x4E);
+    EXPECT_EQ(ekran.attr(), 0x17);
+    EXPECT_EQ(ekran.window(), (platform::Rect{30, 10, 40, 12}));
+  }
+  EXPECT_EQ(ekran.cell(6, 2).attr, 0x1F);
+  // A rectangle blanked in the current colour; the window around it stays.
+  alantemizle(4, 2, 5, 3);
+  EXPECT_EQ(metin(ekran, 2, 4, 6), "  Y");
+  EXPECT_EQ(ekran.cell(5, 3).attr, 0x17);
+  EXPECT_EQ(ekran.window(), (platform::Rect{30, 10, 40, 12}));
 }
 
 TEST_F(Yardimci, SweepsPlayOnlyWhileTheSoundSwitchIsOn) {

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Right French in what the marking accepts: for a row of a real verb, the
+// form shown, every form accepted beside it, and wrong forms that must stay
+// refused; and the rules that hold over whole families of verbs.
+#include <algorithm>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "engine/kabul.h"
+#include "yardimci.h"
+
+namespace engine::test {
+namespace {
+
+// Tense numbers as in the menus.
+enum : int { PRE = 1, IMP = 2, IMPER = 3, FUT = 4, PC = 5, PQP = 6, FA = 7, PS = 8, SUBJ = 9,
+             SUBJP = 10, COND = 11, CONDP = 12 };
+
+// Every accepted form of row r of tense t, the shown one first, in UTF-8.
+std::vector<std::string> kabuller(std::string_view fiil, int t, int r) {
+  kabultablo k;
+  kabulkur(t, fiilhazirla(cp(fiil)), k);
+  std::vector<std::string> v;
+  const kabulsatiri& s = k[static_cast<std::size_t>(r)];
+  for (int i = 0; i < s.sayi; ++i) v.push_back(cp437::to_utf8(s[i]));
+  return v;
+}
+
+struct satirdurumu {
+  const char* fiil;
+  int t;
+  int r;
+  std::vector<std::string> kabul;   // the shown form, then the others in any order
+  std::vector<std::string> red;     // refused
+};
+
+void denetle(const std::vector<satirdurumu>& durumlar) {
+  for (const satirdurumu& d : durumlar) {
+    const auto k = kabuller(d.fiil, d.t, d.r);
+    const std::string yer = std::string(d.fiil) + ", tense " + std::to_string(d.t) + ", row " + std::to_string(d.r);
+    ASSERT_FALSE(k.empty()) << yer;
+    EXPECT_EQ(k.front(), d.kabul.front()) << yer;
+    auto a = k, b = d.kabul;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b) << yer;
+    for (const std::string& r : d.red) EXPECT_EQ(std::count(k.begin(), k.end(), r), 0) << yer << ": " << r;
+  }
+}
+
+TEST(DogruFransizca, WrongFormsAreNotAccepted) {
+  denetle({
+      // Only -ayer verbs keep y before a mute e.
+      {"employer", PRE, 0, {"j'emploie"}, {"j'employe"}},
+      {"essuyer", FUT, 0, {"j'essuierai"}, {"j'essuyerai"}},
+      {"nettoyer", PRE, 6, {"ils nettoient"}, {"ils nettoyent"}},
+      {"s'ennuyer", PRE, 0, {"je m'ennuie"}, {"je m'ennuye"}},
+      {"payer", PRE, 0, {"je paie", "je paye"}, {}},
+      {"essayer", COND, 4, {"nous essaierions", "nous essayerions"}, {}},
+      // The passé simple keeps the circumflex of its endings; the stem's î
+      // may go (1990).
+      {"naître", PS, 4, {"nous naquîmes"}, {"nous naquimes"}},
+      {"renaître", PS, 5, {"vous renaquîtes"}, {"vous renaquites"}},
+      {"naître", PRE, 2, {"il naît", "il nait"}, {}},
+      {"connaître", FUT, 0, {"je connaîtrai", "je connaitrai"}, {}},
+  });
+}
+
+TEST(DogruFransizca, RightFormsAreAccepted) {
+  denetle({
+      // 1990: è in the futur and the conditionnel of every é-er verb.
+      {"sécher", FUT, 0, {"je sécherai", "je sècherai"}, {}},
+      {"régler", COND, 4, {"nous réglerions", "nous règlerions"}, {}},
+      {"léguer", FUT, 6, {"ils légueront", "ils lègueront"}, {}},
+      {"céder", FUT, 0, {"je céderai", "je cèderai"}, {}},
+      {"célébrer", COND, 0, {"je célébrerais", "je célèbrerais"}, {"je cèlébrerais"}},
+      {"sécher", PRE, 4, {"nous séchons"}, {"nous sèchons"}},
+  });
+}
+
+// The -oyer and -uyer verbs of Lefff: no accepted form of theirs keeps y
+// before a mute e (j'emploie, j'emploierai; never j'employe).
+TEST(DogruFransizca, OyerAndUyerVerbsNeverKeepYBeforeAMuteE) {
+  const char* fiiller[] = {
+      "aboyer", "apitoyer", "appuyer", "atermoyer", "bornoyer", "broyer", "carroyer", "charroyer", "chatoyer",
+      "choyer", "convoyer", "corroyer", "coudoyer", "côtoyer", "dégravoyer", "déployer", "désennuyer",
+      "dévoyer", "employer", "ennuyer", "envoyer", "essuyer", "festoyer", "flamboyer", "fossoyer", "foudroyer",
+      "fourvoyer", "grossoyer", "guerroyer", "hongroyer", "jointoyer", "larmoyer", "louvoyer", "merdoyer",
+      "nettoyer", "noyer", "octroyer", "ondoyer", "paumoyer", "ployer", "plussoyer", "poudroyer", "redéployer",
+      "rejointoyer", "remployer", "renvoyer", "reployer", "rougeoyer", "rudoyer", "réemployer", "soudoyer",
+      "tournoyer", "tutoyer", "verdoyer", "vousoyer", "voussoyer", "vouvoyer"};
+  const std::regex ye("[ou]ye(s|nt|r|$|[ -])");
+  for (const char* fiil : fiiller) {
+    for (const std::string& yazilan : {std::string(fiil), "se " + std::string(fiil)}) {
+      int gorulen = 0;
+      for (int t = 1; t <= 12; ++t)
+        for (int r = 0; r < kKisiSayisi; ++r)
+          for (const std::string& f : kabuller(yazilan, t, r)) {
+            ++gorulen;
+            EXPECT_FALSE(std::regex_search(f, ye)) << yazilan << ": " << f;
+          }
+      EXPECT_GT(gorulen, 50) << yazilan;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
