@@ -91,6 +91,7 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
   if (f.model < 0) return f;
   f.kayit = tablobul(f.model);
   f.auxkodu = f.fiilturu == kPronominal ? kEtre : auxilbul(f.mastar);
+  if (f.fiilturu != kPronominal && !yardimcinotu(f).empty()) f.obiryardimci = f.auxkodu == kEtre ? kAvoir : kEtre;
   // An impersonal model keeps the il row; one that builds an ils row in the
   // présent has the third persons (il sied, ils siéent).
   if (isaretmi(f.kayit[0], '#')) {
@@ -108,6 +109,13 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
     f.ozellik.bilesiksiz = (ozel->isaret & kBilesiksiz) != 0;
   }
   return f;
+}
+
+std::string_view yardimcinotu(const hazirfiil& f) {
+  if (f.fiilturu == kPronominal) return {};
+  const auto it = std::find_if(ikiyardimcilar.begin(), ikiyardimcilar.end(),
+                               [&](const ikiyardimcili& i) { return i.mastar == f.mastar; });
+  return it == ikiyardimcilar.end() ? std::string_view() : it->aciklama;
 }
 
 bool zamanvar(const hazirfiil& f, int t) {

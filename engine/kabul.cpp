@@ -90,6 +90,13 @@ void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
       }
     }
   }
+  if (yardimcili(t) && fiil.obiryardimci != 0) {
+    // The other auxiliary, with every agreement it leaves open.
+    for (int u = 0; u < (fiil.obiryardimci == kEtre ? kUyumSayisi : 1); ++u) {
+      bilesik(t, fiil.kayit, fiil.obiryardimci, fiil, u, tab);
+      yanina(out, tab);
+    }
+  }
   for (std::size_t i = 0; i < kIkinciModeller.size(); ++i) {
     const ikincimodel& m = kIkinciModeller[i];
     if (m.model != fiil.model || sonekli(fiil.mastar, m.sonek) == m.haric) continue;
@@ -308,8 +315,10 @@ Neden nedenbul(const hazirfiil& fiil, int t, const kabultablo& kabul, int satirn
   const std::string_view ybas = sonkelimesiz(yazilan);
   const std::string_view dkat = sonkelime(dogru);
   const std::string_view ykat = sonkelime(yazilan);
-  if (bilesikmi && fiil.fiilturu != kPronominal) {
-    // The other auxiliary, whatever the participle.
+  // The other auxiliary, whatever the participle, where French takes only
+  // one: the verb's own (aller), or être for a pronominal verb. A verb that
+  // takes both (sortir, repasser) has the other one among its accepted forms.
+  if (bilesikmi && fiil.obiryardimci == 0) {
     const char obiri = fiil.auxkodu == kEtre ? kAvoir : kEtre;
     cekimtablo tab;
     bilesik(t, fiil.kayit, obiri, fiil, 0, tab);
@@ -318,12 +327,21 @@ Neden nedenbul(const hazirfiil& fiil, int t, const kabultablo& kabul, int satirn
       return sonuc(Neden::Yardimci, metin(Neden::Yardimci, fiil.auxkodu == kEtre ? "être"_cp : "avoir"));
   }
   if (bilesikmi) {
+    // The auxiliary of the form the row is nearest to: the verb's, or the
+    // other one it takes too (il a sorti beside il est sorti).
+    char yardimci = fiil.auxkodu;
+    if (fiil.obiryardimci != 0) {
+      cekimtablo tab;
+      bilesik(t, fiil.kayit, fiil.obiryardimci, fiil, 0, tab);
+      if (kesmesiz(sonkelimesiz(tab[static_cast<std::size_t>(satirno)].data())) == kesmesiz(dbas))
+        yardimci = fiil.obiryardimci;
+    }
     // The participle's agreement: the same participle with other endings.
     const std::string p = katilim(fiil.kayit, fiil.mastar);
     const std::string cogul = !p.empty() && p.back() == 's' ? p : p + "s";
     const bool uyumlu = ykat == p || ykat == p + "e" || ykat == cogul || ykat == p + "es";
     if (!p.empty() && uyumlu && ybas == dbas) {
-      const Neden n = fiil.auxkodu != kEtre ? Neden::UyumAvoir
+      const Neden n = yardimci != kEtre ? Neden::UyumAvoir
                       : fiil.ozellik.uyumsuz ? Neden::UyumDonuslu
                                              : Neden::UyumEtre;
       return sonuc(n, metin(n, dkat));

@@ -4,6 +4,7 @@
 // Everything is code page 437 text with static storage.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -290,6 +291,44 @@ inline constexpr std::array<std::string_view, 34> etreler = {
     "repartir", "ressortir", "rester", "retomber", "retourner", "revenir", "sortir", "survenir",
     "tomber", "venir",
 };
+
+// --- both auxiliaries -----------------------------------------------------------
+
+// Verbs that take the other auxiliary too, in another use: the verbs of
+// movement take avoir with a direct object (j'ai sorti la voiture), a few
+// take être in one sense (il est repassé, ils sont convenus). The tables
+// show the auxiliary of auxilbul; the marking accepts both. `aciklama` says
+// when the other one is used, in Turkish with an example, at most
+// kYardimciNotuBoyu characters.
+struct ikiyardimcili {
+  std::string_view mastar;
+  std::string_view aciklama;
+};
+
+inline constexpr std::size_t kYardimciNotuBoyu = 43;
+
+inline constexpr std::array<ikiyardimcili, 18> ikiyardimcilar = {{
+    {"accourir", "être ile de çekilir: il est accouru"_cp},
+    {"convenir", "Anlasmak anlaminda être: ils sont convenus"_cp},
+    {"demeurer", "Kalmak anlaminda être: il est demeuré"_cp},
+    {"descendre", "Düz nesneyle avoir: j'ai descendu la valise"_cp},
+    {"entrer", "Düz nesneyle avoir: j'ai entré les données"_cp},
+    {"monter", "Düz nesneyle avoir: j'ai monté les valises"_cp},
+    {"paraître"_cp, "Yayimlanmak anlaminda être: il est paru"_cp},
+    {"passer", "Düz nesneyle avoir: j'ai passé un examen"_cp},
+    {"redescendre", "Düz nesneyle avoir: j'ai redescendu la côte"_cp},
+    {"remonter", "Düz nesneyle avoir: j'ai remonté la pendule"_cp},
+    {"rentrer", "Düz nesneyle avoir: j'ai rentré la voiture"_cp},
+    {"repartir", "Cevap vermek anlaminda avoir: il a reparti"_cp},
+    {"repasser", "Yine geçmek anlaminda être: il est repassé"_cp},
+    {"ressortir", "Düz nesneyle avoir: j'ai ressorti ma robe"_cp},
+    {"ressusciter", "Dirilmek anlaminda être: il est ressuscité"_cp},
+    {"retourner", "Düz nesneyle avoir: j'ai retourné la crêpe"_cp},
+    {"sortir", "Düz nesneyle avoir: j'ai sorti la voiture"_cp},
+    {"trépasser"_cp, "être ile de çekilir: il est trépassé"_cp},
+}};
+static_assert(std::all_of(ikiyardimcilar.begin(), ikiyardimcilar.end(),
+                          [](const ikiyardimcili& i) { return i.aciklama.size() <= kYardimciNotuBoyu; }));
 
 // --- pronominal uses ------------------------------------------------------------
 

@@ -79,6 +79,27 @@ TEST(DogruFransizca, RightFormsAreAccepted) {
   });
 }
 
+TEST(DogruFransizca, BothAuxiliariesWhereFrenchTakesBoth) {
+  denetle({
+      // The table's auxiliary first; the other with its own agreement.
+      {"passer", PC, 0, {"je suis passé", "je suis passée", "j'ai passé"}, {"j'ai passée"}},
+      {"sortir", PC, 3, {"elle est sortie", "elle a sorti"}, {"elle a sortie", "elle est sorti"}},
+      {"monter", PQP, 7, {"elles étaient montées", "elles avaient monté"}, {"elles avaient montées"}},
+      {"retourner", SUBJP, 2, {"qu'il soit retourné", "qu'il ait retourné"}, {}},
+      {"repasser", PC, 2, {"il a repassé", "il est repassé"}, {}},
+      {"convenir", CONDP, 6, {"ils auraient convenu", "ils seraient convenus"}, {"ils seraient convenu"}},
+      // One auxiliary only: aller, and every pronominal verb.
+      {"aller", PC, 0, {"je suis allé", "je suis allée"}, {"j'ai allé"}},
+      {"se passer", PC, 2, {"il s'est passé"}, {"il s'a passé"}},
+      {"parler", PC, 2, {"il a parlé"}, {"il est parlé"}},
+  });
+  // The rule, where the conjugation screen shows it.
+  EXPECT_EQ(cp437::to_utf8(yardimcinotu(fiilhazirla("sortir"))), "Düz nesneyle avoir: j'ai sorti la voiture");
+  EXPECT_EQ(cp437::to_utf8(yardimcinotu(fiilhazirla("repasser"))), "Yine geçmek anlaminda être: il est repassé");
+  EXPECT_EQ(yardimcinotu(fiilhazirla("se sortir")), "");
+  EXPECT_EQ(yardimcinotu(fiilhazirla("aller")), "");
+}
+
 // The -oyer and -uyer verbs of Lefff: no accepted form of theirs keeps y
 // before a mute e (j'emploie, j'emploierai; never j'employe).
 TEST(DogruFransizca, OyerAndUyerVerbsNeverKeepYBeforeAMuteE) {

@@ -141,6 +141,10 @@ TEST(Nedenbul, MostSpecificReasonFromTheVerb) {
   const nedendurumu durumlar[] = {
       {"aller", 5, 0, "j'ai allé", Neden::Yardimci, "Bu fiil être ile çekilir"},
       {"manger", 5, 0, "je suis mangé", Neden::Yardimci, "Bu fiil avoir ile çekilir"},
+      {"se laver", 5, 0, "je m'ai lavé", Neden::Yardimci, "Bu fiil être ile çekilir"},
+      // sortir takes avoir too, which never agrees with the subject
+      {"sortir", 5, 3, "elle a sortie", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: sorti"},
+      {"sortir", 5, 3, "elle est sorti", Neden::UyumEtre, "être ile ortaç özneye uyar: sortie"},
       {"aller", 5, 3, "elle est allé", Neden::UyumEtre, "être ile ortaç özneye uyar: allée"},
       {"manger", 5, 3, "elle a mangée", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: mangé"},
       {"se plaire", 5, 3, "elle s'est plue", Neden::UyumDonuslu, "Dönüslü zamir düz nesne degil, ortaç uymaz: plu"},
