@@ -11,6 +11,7 @@
 
 #include "engine/cp437.h"
 #include "engine/engine.h"
+#include "engine/modeller.h"
 
 namespace engine {
 
@@ -349,15 +350,19 @@ enum donusluisaret : std::uint8_t {
 struct donuslukayit {
   std::string_view yazilan;
   std::uint8_t isaret;
+  std::int16_t model = -1;   // a model of its own, not the verb's: s'en ficher
 };
 
-inline constexpr std::array<donuslukayit, 42> donusluler = {{
+inline constexpr std::array<donuslukayit, 47> donusluler = {{
     {"agir", kKisisizDonuslu},
     {"appartenir", kUyumsuz},
+    // s'arroger agrees with its direct object alone: elle s'est arrogé des droits
+    {"arroger", kUyumsuz},
     {"complaire", kUyumsuz},
     {"convenir", kUyumsuz},
     {"demander", kUyumsuz},
     {"déplaire"_cp, kUyumsuz},
+    {"désobéir"_cp, kUyumsuz},
     {"dire", kUyumsuz | kIkiUyum},
     {"donner", kIkiUyum},
     {"écrire"_cp, kUyumsuz | kIkiUyum},
@@ -365,9 +370,12 @@ inline constexpr std::array<donuslukayit, 42> donusluler = {{
     {"entrechoquer", kKarsilikli},
     {"entredéchirer"_cp, kKarsilikli},
     {"entretuer", kKarsilikli},
+    {"en contreficher", 0, modelno("-ficher")},
     {"en faire", kUyumsuz},
+    {"en ficher", 0, modelno("-ficher")},
     {"en vouloir", kUyumsuz},
     {"entre-nuire", kUyumsuz},
+    {"entrenuire", kUyumsuz | kKarsilikli},
     {"faire", kIkiUyum},
     {"figurer", kIkiUyum},
     {"imaginer", kIkiUyum},
