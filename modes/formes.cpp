@@ -104,7 +104,7 @@ void baslik(std::size_t sira, std::size_t toplam) {
 // the reason, as the correction page draws them, alone on the page.
 int duzelt(const soru& s, const engine::kabultablo& kabul, const engine::satirsonucu& sonuc, bool gosterildi) {
   toolkit::alantemizle(2, 5, 79, 23);
-  verbekutusu(engine::fiilhazirla(s.fiil).baslik);
+  verbekutusu(s.fiil);
   {
     const toolkit::renkkoru koru;
     platform::textcolor(renk::kAcikYesil);
@@ -128,15 +128,17 @@ struct soruyeri {
   std::size_t toplam;
 };
 
-// Asks one prompt until it is answered, revealed or skipped; `ipucu`
-// becomes true when a hint was taken, `ipuclari` counts them.
-Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
+// Asks one prompt until it is answered, revealed or skipped; `ipucualdi`
+// becomes true when a hint was taken, `ipuclari` counts them, and `dogru`
+// receives the form asked.
+Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari, std::string& dogru) {
   const engine::hazirfiil fiil = engine::fiilhazirla(s.fiil);
   engine::kabultablo kabul;
   engine::kabulkur(s.zaman, fiil, kabul);
   const int n = engine::kabulsatirsayisi(kabul);
   if (s.satir >= n) return Sonuc::Gecildi;   // the engine no longer builds that row
   const auto satir = static_cast<std::size_t>(s.satir);
+  dogru = kabul[satir][0];
 
   platform::clrscr();
   baslik(yer.sira, yer.toplam);
@@ -275,7 +277,8 @@ void formes() {
   while (!sira.bitti()) {
     const soru s = sira.simdiki();
     bool ipucualdi = false;
-    const Sonuc sonuc = sor(s, {adim + 1, adim + sira.kalan()}, ipucualdi, ipuclari);
+    std::string form;
+    const Sonuc sonuc = sor(s, {adim + 1, adim + sira.kalan()}, ipucualdi, ipuclari, form);
     if (sonuc == Sonuc::Cikis) break;
     ++adim;
     if (sonuc == Sonuc::Gecildi) {
@@ -288,13 +291,8 @@ void formes() {
     const bool dogru = sonuc == Sonuc::Dogru;
     if (ilk) {
       if (dogru && !ipucualdi) ++ilkte;
-      karne.kaydet(engine::fiilhazirla(s.fiil).baslik, s.zaman, dogru && !ipucualdi);
-      if (!dogru || ipucualdi) {
-        engine::kabultablo kabul;
-        engine::kabulkur(s.zaman, engine::fiilhazirla(s.fiil), kabul);
-        kacanlar.push_back({std::string(kabul[static_cast<std::size_t>(s.satir)][0]),
-                            engine::fiilhazirla(s.fiil).baslik + ", " + engine::zamanbasligi(s.zaman)});
-      }
+      karne.kaydet(s.fiil, s.zaman, dogru && !ipucualdi);
+      if (!dogru || ipucualdi) kacanlar.push_back({form, s.fiil + ", " + engine::zamanbasligi(s.zaman)});
     }
     if (sonuc == Sonuc::YanlisCikis) break;
     if (dogru) {

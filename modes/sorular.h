@@ -20,8 +20,8 @@ namespace modes {
 // Prompts in a round.
 inline constexpr int kTurBoyu = 20;
 
-// One form to type: a verb (its title, as the dictionary and the record
-// write it), a tense and a row of the tense's table.
+// One form to type: a verb (its title, as the engine gives it and the
+// record keeps it: "se laver"), a tense and a row of the tense's table.
 struct soru {
   std::string fiil;
   int zaman = 0;  // 1..12
