@@ -51,6 +51,11 @@ std::string kisiadi(int zaman, const engine::kabultablo& kabul, int satir);
 // nothing is left to add.
 std::string ipucu(const engine::kabulsatiri& kabul, std::string_view yazilan);
 
+// In dictation, whether `yazilan` is a form of the tense (of any row) that
+// sounds like the form of row `satir`: "ils parlent" heard for "il parle".
+// Needs the French voice; false without it.
+bool aynisesli(const engine::kabultablo& kabul, int satir, std::string_view yazilan);
+
 // The order of a round: the prompts in turn; a wrong one comes back this
 // many prompts later (at the end when fewer are left).
 inline constexpr std::size_t kGeriDonus = 3;
