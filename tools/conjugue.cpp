@@ -99,6 +99,11 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
     out.yaz("\n\n");
     return sonuc::modelsiz;
   }
+  if (!engine::cekimvar(f)) {
+    out.yaz437("Ce verbe ne s'emploie qu'à l'infinitif !"_cp);
+    out.yaz("\n\n");
+    return sonuc::tamam;
+  }
   engine::cekimtablo tablo;
   for (const int t : engine::kEkranSirasi) {
     if (!engine::zamanvar(f, t)) continue;
@@ -130,6 +135,9 @@ sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, ciki
     out.yaz("\t-\n");
     return sonuc::modelsiz;
   }
+  // A verb used in its infinitive alone has no line: say why.
+  if (!engine::cekimvar(f))
+    std::cerr << "conjugue: line " << satirno << ": " << satir << " is used in the infinitive alone\n";
   tsvformlari(satir, f, degiskenler, out);
   return sonuc::tamam;
 }
