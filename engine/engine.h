@@ -13,7 +13,7 @@ namespace engine {
 
 // --- classification --------------------------------------------------------
 
-inline constexpr int kModelSayisi = 137;   // models 0..136
+inline constexpr int kModelSayisi = 138;   // models 0..137
 inline constexpr int kDilimSayisi = 18;    // slots of a model record
 
 // One slot of a model record: cut `kesim` letters off the infinitive, append

@@ -63,6 +63,12 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
         break;
       }
     }
+    // With en or y the verb keeps what it is without them: s'y plaire stays
+    // invariable like se plaire. Not where the sentence decides (se faire),
+    // since the particle does (s'y faire agrees).
+    if (!ozel && !f.parcacik.empty()) {
+      if (const donuslukayit* yalin = donuslubul(kalan); yalin && !(yalin->isaret & kIkiUyum)) ozel = yalin;
+    }
     // A word after the verb only where the list knows the phrase.
     if (const auto bosluk = kalan.find(' '); ozel && bosluk != std::string_view::npos) {
       f.tamlayan = kalan.substr(bosluk + 1);
@@ -87,10 +93,11 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
   }
 
   if (!kelimemi(f.mastar)) return f;
-  f.model = numbul(f.mastar);
+  f.model = ozel && ozel->model >= 0 ? ozel->model : numbul(f.mastar);
   if (f.model < 0) return f;
   f.kayit = tablobul(f.model);
   f.auxkodu = f.fiilturu == kPronominal ? kEtre : auxilbul(f.mastar);
+  if (f.fiilturu != kPronominal && !yardimcinotu(f).empty()) f.obiryardimci = f.auxkodu == kEtre ? kAvoir : kEtre;
   // An impersonal model keeps the il row; one that builds an ils row in the
   // présent has the third persons (il sied, ils siéent).
   if (isaretmi(f.kayit[0], '#')) {
@@ -108,6 +115,13 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
     f.ozellik.bilesiksiz = (ozel->isaret & kBilesiksiz) != 0;
   }
   return f;
+}
+
+std::string_view yardimcinotu(const hazirfiil& f) {
+  if (f.fiilturu == kPronominal) return {};
+  const auto it = std::find_if(ikiyardimcilar.begin(), ikiyardimcilar.end(),
+                               [&](const ikiyardimcili& i) { return i.mastar == f.mastar; });
+  return it == ikiyardimcilar.end() ? std::string_view() : it->aciklama;
 }
 
 bool zamanvar(const hazirfiil& f, int t) {

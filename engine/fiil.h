@@ -20,6 +20,9 @@ struct hazirfiil {
   std::string parcacik;   // "en" or "y" of s'en aller, s'y prendre
   std::string tamlayan;   // the word after the verb: se rendre compte
   fiilozellik ozellik;    // what the builders read; zamankur adds the two texts above
+  // The other auxiliary, which French takes in another use of the verb (j'ai
+  // sorti la voiture beside je suis sorti); 0 when there is none.
+  char obiryardimci = 0;
 };
 
 // Folds the text to lower case, takes off "se ", "s'" and the "en" or "y"
@@ -32,6 +35,10 @@ hazirfiil fiilhazirla(std::string_view yazilan);
 // third persons (il pleut, il s'agit, il sied) has no impératif, a verb
 // without a participle (gésir) or compound tenses (se mourir) none of those.
 bool zamanvar(const hazirfiil& f, int t);
+
+// When the verb takes the other auxiliary too: in which use, with an
+// example, in Turkish (at most kYardimciNotuBoyu characters); else "".
+std::string_view yardimcinotu(const hazirfiil& f);
 
 // Builds tense t (1..12) of the verb; any other number leaves the table empty.
 void zamankur(int t, const hazirfiil& f, cekimtablo& cikti);

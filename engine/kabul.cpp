@@ -96,6 +96,13 @@ void kabulkur(int t, const hazirfiil& fiil, kabultablo& out) {
       }
     }
   }
+  if (yardimcili(t) && fiil.obiryardimci != 0) {
+    // The other auxiliary, with every agreement it leaves open.
+    for (int u = 0; u < (fiil.obiryardimci == kEtre ? kUyumSayisi : 1); ++u) {
+      bilesik(t, fiil.kayit, fiil.obiryardimci, fiil, u, tab);
+      yanina(out, tab, kaynak);
+    }
+  }
   for (std::size_t i = 0; i < kIkinciModeller.size(); ++i) {
     const ikincimodel& m = kIkinciModeller[i];
     if (m.model != fiil.model || sonekli(fiil.mastar, m.sonek) == m.haric) continue;

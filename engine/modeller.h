@@ -157,6 +157,8 @@ inline constexpr std::array<modelsatiri, kModelSayisi> kModeller = {{
     {134, "forfaire", "2/11×2 *×3 ; *×2 ; * ; 2t ; *×2 ; * ; *×3 ; *×3"},
     {135, "stupéfaire", "* 2/11 *×3 ; *×2 ; * ; 2t ; *×2 ; * ; *×3 ; *×3"},
     {136, "assoir", "3o/6×2 3oy/1×2 3oi/1 ; 3oy/2×2 ; 0/3 ; 3is ; 3oi/4 3oy/4 ; 0/2 ; 3o/6 3oy/1×2 ; 3/9×3"},
+    // s'en ficher: aimer's forms, the participle of fiche (je m'en suis fichu)
+    {137, "-ficher", "2/1×5 ; 2/2×2 ; 0/3 ; 2u ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3"},
 }};
 
 // The number of the model named `ad` ("céder", "-écer"); a name the table

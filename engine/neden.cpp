@@ -442,9 +442,10 @@ bulgu donusluavoir(const incelenen& i) {
   return sozcukler{std::string(sonkelimesiz(i.dogru)), {}};
 }
 
-// The auxiliary the verb does not take: j'ai allé, je suis mangé.
+// The auxiliary the verb does not take: j'ai allé, je suis mangé. A verb
+// that takes both (sortir, repasser) has the other among its accepted forms.
 bulgu obiryardimci(const incelenen& i) {
-  if (!i.bilesik() || i.donuslu() || !i.ortacli()) return std::nullopt;
+  if (!i.bilesik() || i.donuslu() || !i.ortacli() || i.fiil.obiryardimci != 0) return std::nullopt;
   const bool etre = i.fiil.auxkodu == kEtre;
   if (!yardimcibicimi(i.yyardimci(), !etre)) return std::nullopt;
   return sozcukler{etre ? std::string("être"_cp) : std::string("avoir"), {}};
@@ -466,8 +467,10 @@ bool uyumhatasi(const incelenen& i) {
   return y == m || y == f || y == mc || y == f + "s";
 }
 
+// The auxiliary of the accepted form the row is nearest to: the verb's, or
+// the other one it takes too (il a sorti beside il est sorti).
 bulgu uyumavoir(const incelenen& i) {
-  if (i.fiil.auxkodu == kEtre || !uyumhatasi(i)) return std::nullopt;
+  if (!yardimcibicimi(i.dyardimci(), false) || !uyumhatasi(i)) return std::nullopt;
   return sozcukler{std::string(sonkelime(i.dogru)), {}};
 }
 

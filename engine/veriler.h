@@ -4,12 +4,14 @@
 // Everything is code page 437 text with static storage.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/cp437.h"
 #include "engine/engine.h"
+#include "engine/modeller.h"
 
 namespace engine {
 
@@ -291,6 +293,44 @@ inline constexpr std::array<std::string_view, 34> etreler = {
     "tomber", "venir",
 };
 
+// --- both auxiliaries -----------------------------------------------------------
+
+// Verbs that take the other auxiliary too, in another use: the verbs of
+// movement take avoir with a direct object (j'ai sorti la voiture), a few
+// take être in one sense (il est repassé, ils sont convenus). The tables
+// show the auxiliary of auxilbul; the marking accepts both. `aciklama` says
+// when the other one is used, in Turkish with an example, at most
+// kYardimciNotuBoyu characters.
+struct ikiyardimcili {
+  std::string_view mastar;
+  std::string_view aciklama;
+};
+
+inline constexpr std::size_t kYardimciNotuBoyu = 43;
+
+inline constexpr std::array<ikiyardimcili, 18> ikiyardimcilar = {{
+    {"accourir", "être ile de çekilir: il est accouru"_cp},
+    {"convenir", "Anlasmak anlaminda être: ils sont convenus"_cp},
+    {"demeurer", "Kalmak anlaminda être: il est demeuré"_cp},
+    {"descendre", "Düz nesneyle avoir: j'ai descendu la valise"_cp},
+    {"entrer", "Düz nesneyle avoir: j'ai entré les données"_cp},
+    {"monter", "Düz nesneyle avoir: j'ai monté les valises"_cp},
+    {"paraître"_cp, "Yayimlanmak anlaminda être: il est paru"_cp},
+    {"passer", "Düz nesneyle avoir: j'ai passé un examen"_cp},
+    {"redescendre", "Düz nesneyle avoir: j'ai redescendu la côte"_cp},
+    {"remonter", "Düz nesneyle avoir: j'ai remonté la pendule"_cp},
+    {"rentrer", "Düz nesneyle avoir: j'ai rentré la voiture"_cp},
+    {"repartir", "Cevap vermek anlaminda avoir: il a reparti"_cp},
+    {"repasser", "Yine geçmek anlaminda être: il est repassé"_cp},
+    {"ressortir", "Düz nesneyle avoir: j'ai ressorti ma robe"_cp},
+    {"ressusciter", "Dirilmek anlaminda être: il est ressuscité"_cp},
+    {"retourner", "Düz nesneyle avoir: j'ai retourné la crêpe"_cp},
+    {"sortir", "Düz nesneyle avoir: j'ai sorti la voiture"_cp},
+    {"trépasser"_cp, "être ile de çekilir: il est trépassé"_cp},
+}};
+static_assert(std::all_of(ikiyardimcilar.begin(), ikiyardimcilar.end(),
+                          [](const ikiyardimcili& i) { return i.aciklama.size() <= kYardimciNotuBoyu; }));
+
 // --- pronominal uses ------------------------------------------------------------
 
 // Pronominal verbs that are more than "se" + the verb's forms, keyed by what
@@ -310,15 +350,19 @@ enum donusluisaret : std::uint8_t {
 struct donuslukayit {
   std::string_view yazilan;
   std::uint8_t isaret;
+  std::int16_t model = -1;   // a model of its own, not the verb's: s'en ficher
 };
 
-inline constexpr std::array<donuslukayit, 42> donusluler = {{
+inline constexpr std::array<donuslukayit, 47> donusluler = {{
     {"agir", kKisisizDonuslu},
     {"appartenir", kUyumsuz},
+    // s'arroger agrees with its direct object alone: elle s'est arrogé des droits
+    {"arroger", kUyumsuz},
     {"complaire", kUyumsuz},
     {"convenir", kUyumsuz},
     {"demander", kUyumsuz},
     {"déplaire"_cp, kUyumsuz},
+    {"désobéir"_cp, kUyumsuz},
     {"dire", kUyumsuz | kIkiUyum},
     {"donner", kIkiUyum},
     {"écrire"_cp, kUyumsuz | kIkiUyum},
@@ -326,9 +370,12 @@ inline constexpr std::array<donuslukayit, 42> donusluler = {{
     {"entrechoquer", kKarsilikli},
     {"entredéchirer"_cp, kKarsilikli},
     {"entretuer", kKarsilikli},
+    {"en contreficher", 0, modelno("-ficher")},
     {"en faire", kUyumsuz},
+    {"en ficher", 0, modelno("-ficher")},
     {"en vouloir", kUyumsuz},
     {"entre-nuire", kUyumsuz},
+    {"entrenuire", kUyumsuz | kKarsilikli},
     {"faire", kIkiUyum},
     {"figurer", kIkiUyum},
     {"imaginer", kIkiUyum},

@@ -22,7 +22,7 @@ using namespace cp437::literals;
 const konu konular[kKonuSayisi] = {
     {"Genel Bilgiler", "genel.hlp"}, {"Açilir Menüler"_cp, "inerm.hlp"}, {"Zamanlar", "zaman.hlp"},
     {"Conjugaison", "conj.hlp"},     {"Exercices", "exerc.hlp"},     {"Test", "test.hlp"},
-    {"Révision"_cp, "revision.hlp"}, {"Progrès"_cp, "progres.hlp"},
+    {"Révision"_cp, "revision.hlp"}, {"Formes", "formes.hlp"},     {"Progrès"_cp, "progres.hlp"},
     {"Voir", "voir.hlp"},            {"Ajouter", "ajouter.hlp"},    {"Chercher", "chercher.hlp"},
     {"Effacer", "effacer.hlp"},      {"Programme", "prog.hlp"},     {"Gagnants", "gagnants.hlp"},
     {"Sortie", "sortie.hlp"},
@@ -118,10 +118,11 @@ void listeyaz(int secili) {
   platform::textattr(kYazi);
   platform::clrscr();
   toolkit::islevyaz(kBaslik);
-  // The frame grows with the topics; the footer stays two rows below it.
+  // The frame grows with the topics; the footer stays on the work area's
+  // last row.
   toolkit::cerceve(31, 3, 47, 4 + kKonuSayisi);
   for (int k = 0; k < kKonuSayisi; ++k) konuyaz(k, kYazi);
-  toolkit::ortayayaz(kAltSatir, 6 + kKonuSayisi);
+  toolkit::ortayayaz(kAltSatir, 21);
   konuyaz(secili, kSecili);
   platform::textattr(kYazi);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help viewer: fifteen topics, each a text file of the current folder.
+// The help viewer: sixteen topics, each a text file of the current folder.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace help {
 
-inline constexpr int kKonuSayisi = 15;
+inline constexpr int kKonuSayisi = 16;
 
 struct konu {
   std::string_view ad;     // shown in the list and over the file's text

@@ -15,11 +15,6 @@
 
 namespace modes {
 
-namespace {
-
-// A word of success under the verb box and its meaning, where "C'est Faux !"
-// stands: on screen while the good sound plays, and for a second with the
-// sound off, so that it is read before the next grid replaces it.
 void bravo() {
   constexpr unsigned kSessizSure = 1000;   // ms
   {
@@ -33,7 +28,6 @@ void bravo() {
   else
     platform::delay(kSessizSure);
 }
-}  // namespace
 
 Alistirma alistir(const engine::hazirfiil& fiil, int t) {
   engine::kabultablo kabul;

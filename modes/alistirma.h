@@ -8,6 +8,12 @@
 
 namespace modes {
 
+// A word of success under the verb box and its meaning, where "C'est Faux !"
+// stands: on screen while the good sound plays, and for a second with the
+// sound off, so that it is read before the next page replaces it. The quick
+// drill says it the same way.
+void bravo();
+
 // Right at the first try / right after retries / left with Esc before any
 // marking / left with Esc after a wrong try (which the record must still see).
 enum class Alistirma { IlkteDogru, SonraDogru, Iptal, YanlisIptal };

@@ -21,7 +21,9 @@ void conjugaison() {
     toolkit::zamanyaz(z.baslik);
     turkce(z.turkce);
     engine::zamankur(t, fiil, tablo);
-    if (cekimyaz(fiil.baslik, tablo, 5, 6) == toolkit::kIptal) return;
+    // A verb that takes both auxiliaries says when it takes the other one.
+    const std::string_view notu = engine::yardimcili(t) ? engine::yardimcinotu(fiil) : std::string_view();
+    if (cekimyaz(fiil.baslik, tablo, 5, 6, notu) == toolkit::kIptal) return;
   }
 }
 

@@ -83,18 +83,19 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
   return tumfilal(title, izgara{engine::satirsayisi(expected), engine::enuzunsatir(expected), x, y}, answers);
 }
 
-int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
+paletyeri izgaraciz(const izgara& g, cevaptablo& answers) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
   const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
-  if (n == 0 || w == 0) return 1;
   const int px = g.x + w + 6;
   // Under the last row; but a short table's box that reaches the column where
   // the line under "C'est Faux !" ("Vous avez fait 8 fautes") starts stands
   // below that line instead.
   constexpr int kFautesBasi = kSayfa.altsag - 22;
   const int py = g.y + n - 1 <= kSayfa.alty && px + 19 >= kFautesBasi ? kSayfa.alty + 2 : g.y + n;
-  paletkutusu(px, py);
+  const paletyeri p{px, py};
+  if (n == 0 || w == 0) return p;
+  paletkutusu(p.px, p.py);
   // Each row a field of w cells: what it holds, then blanks.
   for (int i = 0; i < n; ++i) {
     char* row = answers[static_cast<std::size_t>(i)].data();
@@ -107,6 +108,14 @@ int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
     gotoxy(g.x, g.y + 2 * i);
     cputs(answers[static_cast<std::size_t>(i)].data());
   }
+  return p;
+}
+
+int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
+  const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
+  const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
+  if (n == 0 || w == 0) return 1;
+  const auto [px, py] = izgaraciz(g, answers);
 
   const auto soruluyor = [&](int r) { return (sorulan & (1u << r)) != 0; };
   const auto sonraki = [&](int r) {
@@ -135,7 +144,8 @@ int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   }
 }
 
-int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w) {
+int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w,
+               std::initializer_list<std::uint16_t> ozel) {
   // Every row starts with the marker under é.
   toolkit::cursor(0);
   gotoxy(px, my);
@@ -155,6 +165,10 @@ int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y,
     gotoxy(x0 + s.p, y);
     const std::uint16_t tus = toolkit::tusoku();
     const auto ch = static_cast<signed char>(tus & 0xFF);
+    if (const auto o = std::find(ozel.begin(), ozel.end(), tus); o != ozel.end()) {
+      toolkit::cursor(0);
+      return kOzelTus + static_cast<int>(o - ozel.begin());
+    }
     if (ch >= 32 && ch <= 126) {
       // A full row keeps what it holds: nothing spills into the next one.
       if (s.n >= w || !toolkit::harfekle(s, static_cast<char>(ch))) reddet(x0, y, w);

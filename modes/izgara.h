@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -50,10 +51,22 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
              int x, int y);
 // The row loop of tumfilal: palette box, grid with the rows' texts, rows edited.
 int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan = kTumSatirlar);
+// Where the palette's letters stand: column px of row py; the marker is on
+// the row below.
+struct paletyeri {
+  int px;
+  int py;
+};
+// Draws the grid of geometry g with the rows' texts (each row made a field of
+// w cells) and the palette box beside it.
+paletyeri izgaraciz(const izgara& g, cevaptablo& answers);
 // Edits one answer row, a field of w cells at (x0, y); the palette letters
 // stand at column px, the marker on row my. A character never ends the row: a
 // full row refuses it with the bad sound and a flash of the field, seen with
-// the sound off too. 1: Enter, 2: Down, 3: Up, -1: Esc.
-int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w);
+// the sound off too. 1: Enter, 2: Down, 3: Up, -1: Esc; a key of `ozel` ends
+// the row with kOzelTus + its index in `ozel`.
+inline constexpr int kOzelTus = 10;
+int cumlealtum(char* row, std::string_view palet, int px, int my, int x0, int y, int w,
+               std::initializer_list<std::uint16_t> ozel = {});
 
 }  // namespace modes

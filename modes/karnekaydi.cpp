@@ -44,8 +44,9 @@ karnekaydi::karnekaydi() {
 }
 
 void karnekaydi::kaydet(std::string_view fiil, int t, bool ilktedogru) {
+  songun_ = record::bugun();
   if (!acik_) return;
-  const platform::degisim d = record::kaydet(fiil, t, ilktedogru, record::bugun());
+  const platform::degisim d = record::kaydet(fiil, t, ilktedogru, *songun_);
   if (platform::yapildi(d)) return;
   acik_ = false;
   karnemesaji(d);

@@ -5,6 +5,7 @@
 // without recording.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "record/karne.h"
@@ -17,9 +18,12 @@ class karnekaydi {
   karnekaydi();
   // Records one table of verb `fiil` (its title) in tense t.
   void kaydet(std::string_view fiil, int t, bool ilktedogru);
+  // The day of the last table, recorded or not; none before the first.
+  std::optional<int> songun() const { return songun_; }
 
  private:
   bool acik_ = true;
+  std::optional<int> songun_;
 };
 
 // Reads the record; when it cannot be read, tells why (two lines and the key

@@ -14,6 +14,9 @@ void teste();
 // The review (Ctrl-R): the verbs and tenses due in the learner's record,
 // each drilled like an exercise.
 void revision();
+// The quick drill (Ctrl-F): single forms in random order, weighted towards
+// the learner's record, with hints; a round ends with a summary.
+void formes();
 // The learner's progress: each tense's share right at the first try, the
 // tables of the last fourteen days, the pairs due today.
 void progres();

@@ -81,7 +81,7 @@ void verbeyaz(std::string_view title) {
   cputs(anlam);
 }
 
-int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y) {
+int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y, std::string_view notu) {
   toolkit::alantemizle(2, 6, 78, 23);
   const int n = engine::satirsayisi(table);
   const int w = engine::enuzunsatir(table);
@@ -91,6 +91,13 @@ int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int
   for (int i = 0; i < n; ++i) {
     gotoxy(x, y + 2 * i);
     cputs(table[static_cast<std::size_t>(i)].data());
+  }
+  // Flush right, clear of the grid (the verbs that have a note have short
+  // forms; a note that would touch the grid is left out).
+  const int notx = 79 - static_cast<int>(notu.size());
+  if (!notu.empty() && notx >= x + w + 3) {
+    gotoxy(notx, y + 2 * (n - 1));
+    cputs(notu);
   }
   return toolkit::tusbekle();
 }

@@ -33,8 +33,11 @@ void verbeyaz(std::string_view title);
 void verbekutusu(std::string_view title);
 // One page of forms: clears the page, draws the verb box and the forms in a
 // ruled grid at (x, y), and waits for a key. Returns 1 for an empty table
-// (nothing shown, no key read), else what tusbekle returned.
-int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y);
+// (nothing shown, no key read), else what tusbekle returned. `notu`, when
+// given, is a line that goes with the table (the other auxiliary of a verb
+// that takes both), drawn on the row of its last form, flush right.
+int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y,
+             std::string_view notu = {});
 
 // A verb of the dictionary (without its reflexive pronoun) that differs
 // from `mastar` only by accents; "" when there is none or `mastar` is itself

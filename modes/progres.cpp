@@ -4,6 +4,7 @@
 // the last fourteen days as a column chart; the pairs due today.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/cp437.h"
@@ -42,6 +43,11 @@ struct yerlesim {
   int vadesag = 78;       // the pairs due today end at the work area's edge
 };
 constexpr yerlesim kYer{};
+// The chart and the dates under it stay inside the work area (78 columns,
+// 21 rows), clear of the labels on its left.
+static_assert(kYer.grafikx + (kYer.gunsayisi - 1) * kYer.gunara + 1 <= kYer.vadesag);
+static_assert(kYer.grafikust + kYer.grafikyukseklik <= 21);
+static_assert(kYer.adx + 20 < kYer.grafikx, "the longest label, \"Au plus : 1073741824\", ends before the chart");
 
 constexpr std::uint8_t kDolu = 219;    // █
 constexpr std::uint8_t kYarim = 220;   // ▄
@@ -56,9 +62,10 @@ void tekrarla(std::uint8_t ch, int n) {
   for (int i = 0; i < n; ++i) putch(ch);
 }
 
+// Sums of counts up to 2^30 each: in 64 bits.
 struct zamanozeti {
-  int soruldu = 0;
-  int ilkte = 0;
+  std::int64_t soruldu = 0;
+  std::int64_t ilkte = 0;
   int fiil = 0;
 };
 
@@ -77,7 +84,8 @@ void zamanlar(const record::karne& k) {
     const zamanozeti& z = oz[static_cast<std::size_t>(t)];
     const int y = kYer.ilky + t - 1;
     yaz(kYer.adx, y, engine::zamanbasligi(t));
-    const int dolu = z.soruldu > 0 ? (z.ilkte * kYer.cubukboy * 2 + z.soruldu) / (2 * z.soruldu) : 0;
+    const int dolu =
+        z.soruldu > 0 ? static_cast<int>((z.ilkte * kYer.cubukboy * 2 + z.soruldu) / (2 * z.soruldu)) : 0;
     gotoxy(kYer.cubukx, y);
     {
       const toolkit::renkkoru koru;
@@ -94,25 +102,26 @@ void zamanlar(const record::karne& k) {
   }
 }
 
-// Tables per day, the last fourteen days ending today: a column of half
-// cells per day, the highest day filling the chart, the day of the month
-// under each.
+// Tables per day, the last days ending today: a column of half cells per
+// day, the highest day filling the chart, the day of the month under each.
 void gunler(const record::karne& k, int bugun) {
-  std::array<int, 14> adet{};
+  std::array<std::int64_t, static_cast<std::size_t>(kYer.gunsayisi)> adet{};
   for (const record::gunluk& g : k.gunler) {
     const int i = g.gun - (bugun - kYer.gunsayisi + 1);
     if (i >= 0 && i < kYer.gunsayisi) adet[static_cast<std::size_t>(i)] = g.tablo;
   }
-  const int enfazla = *std::max_element(adet.begin(), adet.end());
+  const std::int64_t enfazla = *std::max_element(adet.begin(), adet.end());
   const int alt = kYer.grafikust + kYer.grafikyukseklik - 1;
   yaz(kYer.adx, kYer.grafikust, "Tables par jour");
-  yaz(kYer.adx, kYer.grafikust + 1, "(14 derniers jours)");
+  yaz(kYer.adx, kYer.grafikust + 1, "(" + std::to_string(kYer.gunsayisi) + " derniers jours)");
   yaz(kYer.adx, kYer.grafikust + 2, "Au plus : " + std::to_string(enfazla));
   for (int i = 0; i < kYer.gunsayisi; ++i) {
     const int x = kYer.grafikx + i * kYer.gunara;
-    const int n = adet[static_cast<std::size_t>(i)];
+    const std::int64_t n = adet[static_cast<std::size_t>(i)];
     // Half cells, at least one for a day with any table.
-    const int yarim = enfazla > 0 && n > 0 ? std::max(1, (n * kYer.grafikyukseklik * 2 + enfazla - 1) / enfazla) : 0;
+    const int yarim = enfazla > 0 && n > 0
+                          ? std::max(1, static_cast<int>((n * kYer.grafikyukseklik * 2 + enfazla - 1) / enfazla))
+                          : 0;
     {
       const toolkit::renkkoru koru;
       platform::textcolor(toolkit::renk::kAcikCamgobegi);

@@ -72,11 +72,8 @@ void revision() {
   std::size_t yapilan = 0;
   std::size_t ilkte = 0;
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    const record::satir& r = liste[i];
+    const record::satir r = liste[i];
     const engine::hazirfiil fiil = engine::fiilhazirla(r.fiil);
-    // A pair the engine no longer asks (a verb without model, the
-    // imperative of an impersonal verb) is passed over.
-    if (fiil.model < 0 || !engine::zamanvar(fiil, r.zaman)) continue;
     platform::clrscr();
     baslik(liste.size() - i, vade);
     const Alistirma a = alistir(fiil, r.zaman);
@@ -85,6 +82,8 @@ void revision() {
     if (a == Alistirma::IlkteDogru) ++ilkte;
     karne.kaydet(fiil.baslik, r.zaman, a == Alistirma::IlkteDogru);
     if (a == Alistirma::YanlisIptal) break;
+    // Got wrong in this review: it comes back once the others are done.
+    if (a == Alistirma::SonraDogru) liste.push_back(r);
   }
 
   // The summary.
@@ -94,7 +93,9 @@ void revision() {
   satir("Justes Du Premier Coup : " + std::to_string(ilkte), 9, renk);
   record::karne sonra;
   if (record::oku(sonra) == platform::degisim::degismedi) {
-    const std::size_t kalan = record::vadesigelenler(sonra, bugun).size();
+    // Counted on the day of the last table: after midnight, what fell due
+    // then counts too.
+    const std::size_t kalan = record::vadesigelenler(sonra, karne.songun().value_or(bugun)).size();
     satir(kalan == 0 ? std::string("Plus Rien A Réviser Aujourd'hui."_cp)
                      : "Encore " + areviser(kalan) + " Aujourd'hui.",
           11, renk);

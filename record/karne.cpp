@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/cp437.h"
+#include "engine/fiil.h"
 #include "platform/dosya.h"
 #include "platform/machine.h"
 
@@ -20,7 +22,7 @@ constexpr std::size_t kEnUzunFiil = 40;
 
 // Days from 1970-01-01 of a civil date, and back (the proleptic Gregorian
 // calendar).
-int gunsayisi(int y, int m, int d) {
+constexpr int gunsayisi(int y, int m, int d) {
   y -= m <= 2;
   const int era = (y >= 0 ? y : y - 399) / 400;
   const int yoe = y - era * 400;
@@ -28,6 +30,8 @@ int gunsayisi(int y, int m, int d) {
   const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + doe - 719468;
 }
+
+static_assert(gunsayisi(1970, 1, 1) == kIlkGun && gunsayisi(9999, 12, 31) == kSonGun);
 
 void tarihi(int z, int& y, int& m, int& d) {
   z += 719468;
@@ -95,22 +99,29 @@ std::string tarih(int g) {
 int bugun() { return gun(platform::seconds()); }
 
 void isle(satir& s, bool ilktedogru, int bugun, bool yeni) {
-  ++s.soruldu;
+  // A clock set before 1970 or beyond 9999 counts as the nearest day the
+  // record can hold.
+  bugun = std::clamp(bugun, kIlkGun, kSonGun);
+  // Its last table was today, and wrong: still due today.
+  const bool bugunyanlis = !yeni && s.songun == bugun && s.vade <= bugun;
+  if (s.soruldu < kEnCokSayi) ++s.soruldu;
   s.songun = bugun;
   if (!ilktedogru) {
     s.kutu = 1;
     s.vade = bugun;
     return;
   }
-  ++s.ilkte;
-  if (yeni) {
+  if (s.ilkte < s.soruldu) ++s.ilkte;
+  if (yeni || bugunyanlis) {
+    // Right after a mistake the same day is known no better than a pair
+    // right at its first try: box 1, back tomorrow.
     s.kutu = 1;
   } else if (bugun >= s.vade) {
     s.kutu = std::min(s.kutu + 1, kKutuSayisi);
   } else {
     return;  // not due yet: practising it early does not hurry it on
   }
-  s.vade = bugun + kAralik[static_cast<std::size_t>(s.kutu)];
+  s.vade = std::min(bugun + kAralik[static_cast<std::size_t>(s.kutu)], kSonGun);
 }
 
 void ekle(karne& k, std::string_view fiil, int zaman, bool ilktedogru, int bugun) {
@@ -122,10 +133,11 @@ void ekle(karne& k, std::string_view fiil, int zaman, bool ilktedogru, int bugun
     it = k.satirlar.end() - 1;
   }
   isle(*it, ilktedogru, bugun, yeni);
+  bugun = std::clamp(bugun, kIlkGun, kSonGun);
   // Days stay in order, even if the clock was set back.
   auto g = std::find_if(k.gunler.begin(), k.gunler.end(), [&](const gunluk& x) { return x.gun >= bugun; });
   if (g == k.gunler.end() || g->gun != bugun) g = k.gunler.insert(g, {bugun, 0});
-  ++g->tablo;
+  if (g->tablo < kEnCokSayi) ++g->tablo;
   std::erase_if(k.gunler, [&](const gunluk& x) { return x.gun <= bugun - kGunSayisi; });
 }
 
@@ -162,7 +174,7 @@ bool coz(std::string_view m, karne& k) {
       const cp437::Decoded f = cp437::from_utf8(a[1]);
       if (f.status != cp437::DecodeStatus::ok || f.text.empty() || f.text.size() > kEnUzunFiil) return false;
       s.fiil = f.text;
-      if (!sayi(a[2], s.zaman, 1, 12) || !sayi(a[3], s.soruldu, 1, 1 << 30) ||
+      if (!sayi(a[2], s.zaman, 1, 12) || !sayi(a[3], s.soruldu, 1, kEnCokSayi) ||
           !sayi(a[4], s.ilkte, 0, s.soruldu) || !tarihoku(a[5], s.songun) || !sayi(a[6], s.kutu, 1, kKutuSayisi) ||
           !tarihoku(a[7], s.vade))
         return false;
@@ -171,7 +183,7 @@ bool coz(std::string_view m, karne& k) {
       k.satirlar.push_back(std::move(s));
     } else if (a[0] == "gun" && a.size() == 3) {
       gunluk g{};
-      if (!tarihoku(a[1], g.gun) || !sayi(a[2], g.tablo, 0, 1 << 30)) return false;
+      if (!tarihoku(a[1], g.gun) || !sayi(a[2], g.tablo, 0, kEnCokSayi)) return false;
       if (!k.gunler.empty() && k.gunler.back().gun >= g.gun) return false;
       k.gunler.push_back(g);
     } else {
@@ -181,10 +193,15 @@ bool coz(std::string_view m, karne& k) {
   return true;
 }
 
+bool sorulabilir(const satir& s) {
+  const engine::hazirfiil f = engine::fiilhazirla(s.fiil);
+  return f.model >= 0 && engine::zamanvar(f, s.zaman);
+}
+
 std::vector<satir> vadesigelenler(const karne& k, int bugun) {
   std::vector<satir> v;
   for (const satir& s : k.satirlar)
-    if (s.vade <= bugun) v.push_back(s);
+    if (s.vade <= bugun && sorulabilir(s)) v.push_back(s);
   std::stable_sort(v.begin(), v.end(), [](const satir& a, const satir& b) {
     if (a.vade != b.vade) return a.vade < b.vade;
     return dahazayif(a, b);
@@ -193,7 +210,8 @@ std::vector<satir> vadesigelenler(const karne& k, int bugun) {
 }
 
 std::vector<satir> enzayiflar(const karne& k, std::size_t adet) {
-  std::vector<satir> v = k.satirlar;
+  std::vector<satir> v;
+  std::copy_if(k.satirlar.begin(), k.satirlar.end(), std::back_inserter(v), sorulabilir);
   std::stable_sort(v.begin(), v.end(), dahazayif);
   if (v.size() > adet) v.resize(adet);
   return v;

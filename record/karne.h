@@ -35,6 +35,12 @@ inline constexpr int kKutuSayisi = 6;
 inline constexpr std::array<int, kKutuSayisi + 1> kAralik = {0, 1, 2, 4, 8, 16, 32};
 // Days whose table counts are kept.
 inline constexpr int kGunSayisi = 31;
+// The days a record holds, 1970-01-01 to 9999-12-31 (four-digit years), and
+// the most tables a count holds: what is written stays within them, so that
+// it is always read back.
+inline constexpr int kIlkGun = 0;
+inline constexpr int kSonGun = 2932896;
+inline constexpr int kEnCokSayi = 1 << 30;
 
 // One verb and tense. Days are counted from 1970-01-01, in local time.
 struct satir {
@@ -65,7 +71,8 @@ int bugun();
 
 // One table of the pair done on day `bugun`: right at the first try moves it
 // up a box, but only once it was due (practising it again the same day does
-// not hurry it on); wrong sends it to box 1, due again the same day. A new
+// not hurry it on); wrong sends it to box 1, due again the same day, and
+// right after that the same day leaves it in box 1, back the next day. A new
 // pair starts before box 1: right, it comes back the next day.
 void isle(satir& s, bool ilktedogru, int bugun, bool yeni);
 // Records one table in the record (the pair and the day's count).
@@ -75,8 +82,13 @@ void ekle(karne& k, std::string_view fiil, int zaman, bool ilktedogru, int bugun
 std::string metin(const karne& k);
 bool coz(std::string_view metin, karne& k);
 
+// Whether the review can ask the pair: a verb the engine conjugates, in a
+// tense it has. Others (a word that is no verb, the imperative of an
+// impersonal verb) stay in the record but are never counted due.
+bool sorulabilir(const satir& s);
 // The pairs due on `bugun` (most overdue first, then the weakest), and the
-// weakest of all (fewest right at the first try, then lowest box).
+// weakest of all (fewest right at the first try, then lowest box); both of
+// the pairs the review can ask.
 std::vector<satir> vadesigelenler(const karne& k, int bugun);
 std::vector<satir> enzayiflar(const karne& k, std::size_t adet);
 

@@ -11,7 +11,7 @@ tm send-keys -t e2e '?'
 wait_for 'PROGRAMIN AÇIKLAMASI' 3
 wait_for '╔═══════════════╗' 5 32
 wait_for 'Genel Bilgiler' 6 33
-wait_for 'Sortie' 20 33
+wait_for 'Sortie' 21 33
 wait_for 'Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz' 23 14
 
 # Down three times: "Conjugaison"; Enter shows conj.hlp under its name.

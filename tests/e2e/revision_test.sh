@@ -43,8 +43,8 @@ main_screen
 # Progrès from the Fonctions menu (its highlight is where the opening
 # animation left it, on the third item).
 tm send-keys -t e2e M-f
-wait_for '│ Progrès             │' 7 45
-tm send-keys -t e2e Down Down Enter
+wait_for '│ Progrès             │' 8 45
+tm send-keys -t e2e Down Down Down Enter
 wait_for 'PROGRES' 3
 wait_for 'PRESENT              ██████████░░░░░░░░░░   50%        1' 6 4
 wait_for '0 à réviser' 20 69

@@ -79,6 +79,48 @@ TEST(DogruFransizca, RightFormsAreAccepted) {
   });
 }
 
+TEST(DogruFransizca, BothAuxiliariesWhereFrenchTakesBoth) {
+  denetle({
+      // The table's auxiliary first; the other with its own agreement.
+      {"passer", PC, 0, {"je suis passé", "je suis passée", "j'ai passé"}, {"j'ai passée"}},
+      {"sortir", PC, 3, {"elle est sortie", "elle a sorti"}, {"elle a sortie", "elle est sorti"}},
+      {"monter", PQP, 7, {"elles étaient montées", "elles avaient monté"}, {"elles avaient montées"}},
+      {"retourner", SUBJP, 2, {"qu'il soit retourné", "qu'il ait retourné"}, {}},
+      {"repasser", PC, 2, {"il a repassé", "il est repassé"}, {}},
+      {"convenir", CONDP, 6, {"ils auraient convenu", "ils seraient convenus"}, {"ils seraient convenu"}},
+      // One auxiliary only: aller, and every pronominal verb.
+      {"aller", PC, 0, {"je suis allé", "je suis allée"}, {"j'ai allé"}},
+      {"se passer", PC, 2, {"il s'est passé"}, {"il s'a passé"}},
+      {"parler", PC, 2, {"il a parlé"}, {"il est parlé"}},
+  });
+  // The rule, where the conjugation screen shows it.
+  EXPECT_EQ(cp437::to_utf8(yardimcinotu(fiilhazirla("sortir"))), "Düz nesneyle avoir: j'ai sorti la voiture");
+  EXPECT_EQ(cp437::to_utf8(yardimcinotu(fiilhazirla("repasser"))), "Yine geçmek anlaminda être: il est repassé");
+  EXPECT_EQ(yardimcinotu(fiilhazirla("se sortir")), "");
+  EXPECT_EQ(yardimcinotu(fiilhazirla("aller")), "");
+}
+
+TEST(DogruFransizca, PronominalAgreement) {
+  denetle({
+      // With en or y the participle stays invariable as without them.
+      {"s'y plaire", PC, 3, {"elle s'y est plu"}, {"elle s'y est plue"}},
+      {"s'y plaire", PC, 6, {"ils s'y sont plu"}, {"ils s'y sont plus"}},
+      {"s'en rire", PC, 3, {"elle s'en est ri"}, {"elle s'en est rie"}},
+      {"s'y succéder", PC, 7, {"elles s'y sont succédé"}, {"elles s'y sont succédées"}},
+      {"s'y complaire", PQP, 3, {"elle s'y était complu"}, {"elle s'y était complue"}},
+      // ... but the particle may decide: s'en faire is invariable, s'y faire agrees.
+      {"s'en faire", PC, 3, {"elle s'en est fait"}, {"elle s'en est faite"}},
+      {"s'y faire", PC, 3, {"elle s'y est faite"}, {"elle s'y est fait"}},
+      // Single verbs.
+      {"s'arroger", PC, 3, {"elle s'est arrogé"}, {"elle s'est arrogée"}},
+      {"se désobéir", PC, 7, {"elles se sont désobéi"}, {"elles se sont désobéies"}},
+      {"s'entrenuire", PC, 3, {"elles se sont entrenui"}, {"elles se sont entrenuies"}},
+      {"s'entrenuire", PRE, 0, {"nous nous entrenuisons"}, {}},
+      {"s'en ficher", PC, 0, {"je m'en suis fichu", "je m'en suis fichue"}, {"je m'en suis fiché"}},
+      {"s'en ficher", PRE, 0, {"je m'en fiche"}, {}},
+  });
+}
+
 // The -oyer and -uyer verbs of Lefff: no accepted form of theirs keeps y
 // before a mute e (j'emploie, j'emploierai; never j'employe).
 TEST(DogruFransizca, OyerAndUyerVerbsNeverKeepYBeforeAMuteE) {

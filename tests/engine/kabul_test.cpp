@@ -230,6 +230,10 @@ TEST(Nedenbul, AuxiliaryAndAgreementAsTheMarkingAcceptsThem) {
       {"se lever", 5, 7, "elles s'ont levées", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: elles se sont"},
       {"se souvenir", 12, 2, "il se aurait souvenu", Neden::DonusluYardimci,
        "Dönüslü fiiller être ile çekilir: il se serait"},
+      {"se laver", 5, 0, "je m'ai lavé", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: je me suis"},
+      // sortir takes avoir too, which never agrees with the subject
+      {"sortir", 5, 3, "elle a sortie", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: sorti"},
+      {"sortir", 5, 3, "elle est sorti", Neden::UyumEtre, "être ile ortaç özneye uyar: sortie"},
       {"se dire", 5, 0, "je me suis dits", Neden::UyumEtre, "être ile ortaç özneye uyar: dit / dite"},
       {"se dire", 5, 2, "il s'est dite", Neden::UyumEtre, "être ile ortaç özneye uyar: dit"},
       {"aller", 5, 0, "je suis allés", Neden::UyumEtre, "être ile ortaç özneye uyar: allé / allée"},

@@ -182,6 +182,7 @@ const std::vector<ornek> kOrnekler = {
     {"forfaire", 134, "je forfais|-|-|-|-|j'ai forfait|-|-|-"},
     {"stupéfaire", 135, "-|-|-|-|-|j'ai stupéfait|-|-|-"},
     {"assoir", 136, "j'assois|nous assoyons|ils assoient|j'assoyais|j'assoirai|j'ai assis|que j'assoie|assois|il assit"},
+    {"s'en ficher", 137, "je m'en fiche|nous nous en fichons|ils s'en fichent|je m'en fichais|je m'en ficherai|je m'en suis fichu|que je m'en fiche|fiche-t'en|il s'en ficha"},
 };
 
 TEST(Modeller, EachModelOnAVerbOfItsOwn) {
@@ -189,7 +190,7 @@ TEST(Modeller, EachModelOnAVerbOfItsOwn) {
   for (std::size_t m = 0; m < kOrnekler.size(); ++m) {
     const ornek& o = kOrnekler[m];
     EXPECT_EQ(o.model, static_cast<int>(m));
-    EXPECT_EQ(numbul(cp(o.fiil)), o.model) << o.fiil;
+    EXPECT_EQ(fiilhazirla(cp(o.fiil)).model, o.model) << o.fiil;
     EXPECT_EQ(anaformlar(o.fiil), o.formlar) << o.fiil << " (model " << o.model << ")";
   }
 }

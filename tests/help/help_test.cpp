@@ -73,7 +73,7 @@ TEST_F(Yardim, TheListItsFrameAndFooter) {
   EXPECT_EQ(sutun(s, 3, "PROGRAMIN AÇIKLAMASI"), 30);
   EXPECT_EQ(s.cell(2, 3).attr, toolkit::kIslevRengi);
   EXPECT_EQ(metin(s, 5, 32, 48), "╔═══════════════╗");
-  EXPECT_EQ(metin(s, 21, 32, 48), "╚═══════════════╝");
+  EXPECT_EQ(metin(s, 5 + kKonuSayisi + 1, 32, 48), "╚═══════════════╝");
   for (int k = 0; k < kKonuSayisi; ++k) {
     const std::string_view ad = konular[k].ad;  // code page 437: one byte a cell
     EXPECT_EQ(metin(s, 6 + k, 32, 48), "║" + cp437::to_utf8(ad) + std::string(15 - ad.size(), ' ') + "║");
@@ -92,7 +92,8 @@ TEST_F(Yardim, UpAndDownWrapAroundAndEscLeavesInWhite) {
   EXPECT_EQ(console.keys_left(), 1u);  // nothing read after Esc
   std::vector<int> yol;
   for (const auto& s : console.waits()) yol.push_back(vurgulu(s));
-  EXPECT_EQ(yol, (std::vector<int>{0, 14, 13, 14, 0, 1, 1, 1}));
+  constexpr int son = kKonuSayisi - 1;
+  EXPECT_EQ(yol, (std::vector<int>{0, son, son - 1, son, 0, 1, 1, 1}));
   EXPECT_EQ(platform::currentattr(), 0x0F);
 }
 
@@ -136,7 +137,7 @@ TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
     EXPECT_EQ(sutun(mesaj, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
     EXPECT_EQ(metin(mesaj, 3), std::string(80, ' '));  // no title bar
     EXPECT_TRUE(testsupport::tusbekliyor(mesaj));
-    EXPECT_EQ(vurgulu(bekleme(3)), 14);
+    EXPECT_EQ(vurgulu(bekleme(3)), kKonuSayisi - 1);
   }
 }
 

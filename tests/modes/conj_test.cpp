@@ -138,6 +138,23 @@ TEST_F(Conjugaison, AnImpersonalVerbHasNoImperativePage) {
   EXPECT_EQ(formlar(sayfalar[0]), (std::vector<std::string>{"il pleut"}));
 }
 
+// A verb that takes both auxiliaries says, on its compound pages, when it
+// takes the one the table does not show: on the row of the last form, flush
+// right, clear of the grid.
+TEST_F(Conjugaison, BothAuxiliariesTheRuleUnderTheCompoundTenses) {
+  sadece({1, 5, 12});
+  const auto sayfalar = calistir("sortir");
+  ASSERT_EQ(sayfalar.size(), 3u);
+  const std::string kural = "Düz nesneyle avoir: j'ai sorti la voiture";
+  EXPECT_FALSE(testsupport::iceriyor(sayfalar[0], kural));
+  for (const auto& s : {sayfalar[1], sayfalar[2]}) {
+    EXPECT_EQ(sutun(s, 22, kural), 80 - 41) << baslik(s);
+    EXPECT_EQ(metin(s, 22, 79, 79), "e") << baslik(s);
+  }
+  sadece({5});
+  EXPECT_FALSE(testsupport::iceriyor(calistir("aller").at(0), "avoir"));
+}
+
 TEST_F(Conjugaison, OnlyTheSelectedTensesAndNoneAtAll) {
   sadece({3});
   const auto uc = calistir("finir");

@@ -169,6 +169,78 @@ TEST_F(Karne, TheReviewDrillsWhatIsDueWhateverTheTensesSelected) {
   EXPECT_EQ(bul(sonra, "finir", 5)->soruldu, 3) << "left with Esc before marking: not recorded";
 }
 
+TEST_F(Karne, APairGotWrongInTheReviewComesBackBeforeItEnds) {
+  record::karne k;
+  k.satirlar = {{"aller", 2, 4, 3, bugun - 9, 3, bugun}, {"finir", 5, 3, 3, bugun - 4, 2, bugun}};
+  yaz(k);
+  console.press(key::kEnter);          // the first screen
+  tablo("aller", 2, true);             // wrong...
+  console.press({key::kEnter, key::kEnter});
+  ilksatir("aller", 2);                // ...mended on the retry
+  tablo("finir", 5);
+  tablo("aller", 2);                   // back once more, right this time
+  console.press(key::kEnter);          // the summary
+  revision();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_EQ(zamanlar(), (std::vector<std::string>{"IMPARFAIT", "PASSE COMPOSE", "IMPARFAIT"}));
+  const auto& son = console.waits().back();
+  EXPECT_TRUE(iceriyor(son, " 3 Temps Révisés "));
+  EXPECT_TRUE(iceriyor(son, "Plus Rien A Réviser Aujourd'hui."));
+  const record::karne sonra = karne();
+  const record::satir* a = bul(sonra, "aller", 2);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->soruldu, 6);
+  EXPECT_EQ(a->kutu, 1) << "mended the day it was failed: box 1";
+  EXPECT_EQ(a->vade, bugun + 1);
+  EXPECT_EQ(bul(sonra, "finir", 5)->kutu, 3);
+}
+
+TEST_F(Karne, TheSummaryCountsWithTheDayOfTheLastTable) {
+  // The review starts a second before midnight; its one table, with the
+  // good sound, ends the next day, when another pair falls due.
+  std::int64_t t = 1'000'000'000;
+  const int gun0 = record::gun(t);
+  while (record::gun(t + 60) == gun0) t += 60;
+  while (record::gun(t + 1) == gun0) ++t;
+  console.set_clock(t);
+  bugun = gun0;
+  record::karne k;
+  k.satirlar = {{"aller", 2, 4, 3, bugun - 9, 3, bugun}, {"finir", 5, 3, 3, bugun - 4, 2, bugun + 1}};
+  yaz(k);
+  console.press(key::kEnter);
+  tablo("aller", 2);
+  console.press(key::kEnter);
+  revision();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(iceriyor(console.waits().front(), "REVISION  :  1 à réviser"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Encore 1 à réviser Aujourd'hui."));
+}
+
+TEST_F(Karne, PairsTheReviewCannotAskAreNeverCountedDue) {
+  // A word that is no verb, and the imperative of an impersonal verb: kept
+  // in the record, never asked, never counted.
+  record::karne k;
+  k.satirlar = {{"maison", 1, 2, 0, bugun - 3, 1, bugun - 3},
+                {"pleuvoir", 3, 1, 0, bugun - 1, 1, bugun - 1},
+                {"aimer", 1, 3, 2, bugun - 2, 2, bugun}};
+  yaz(k);
+  console.press(key::kEnter);
+  progres();
+  EXPECT_EQ(metin(console.waits().back(), 20, 69, 79), "1 à réviser");
+  console.press(key::kEnter);
+  tablo("aimer", 1);
+  console.press(key::kEnter);
+  revision();
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(iceriyor(console.waits()[1], "REVISION  :  1 à réviser"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Plus Rien A Réviser Aujourd'hui."));
+  EXPECT_EQ(karne().satirlar.size(), 3u);
+  // Nor are they offered among the weakest when nothing is due.
+  console.press(key::kEsc);
+  revision();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Voici Vos Points Les Plus Faibles : 1."));
+}
+
 TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   console.press(key::kEnter);
   revision();
@@ -253,10 +325,25 @@ TEST_F(Karne, ProgressShowsEachTenseTheLastFortnightAndWhatIsDue) {
   EXPECT_EQ(metin(s, 21, 69, 79), "aujourd'hui");
 }
 
+TEST_F(Karne, ProgressAddsTheLargestCountsARecordHolds) {
+  record::karne k;
+  k.satirlar = {{"aimer", 1, record::kEnCokSayi, record::kEnCokSayi, bugun, 6, bugun + 32},
+                {"finir", 1, record::kEnCokSayi, record::kEnCokSayi / 2, bugun, 6, bugun + 32}};
+  k.gunler = {{bugun - 1, record::kEnCokSayi}, {bugun, 1}};
+  yaz(k);
+  console.press(key::kEnter);
+  progres();
+  ASSERT_EQ(console.waits().size(), 1u);
+  const auto& s = console.waits()[0];
+  EXPECT_EQ(metin(s, 6, 4, 59), "PRESENT              ███████████████░░░░░   75%        2");
+  EXPECT_EQ(metin(s, 21, 4, 25), "Au plus : 1073741824  ");
+  EXPECT_EQ(metin(s, 22, 25 + 12 * 3, 25 + 13 * 3 + 1), "██ ▄▄") << "one table beside the most: still shown";
+}
+
 TEST_F(Karne, ProgressKeepsAManyDigitDueCountInsideTheFrame) {
   record::karne k;
-  for (int i = 0; i < 120; ++i) k.satirlar.push_back({"aimer", 1 + i % 12, 1, 0, bugun, 1, bugun});
-  for (int i = 0; i < 120; ++i) k.satirlar[static_cast<std::size_t>(i)].fiil += std::to_string(i / 12);
+  const char* fiiller[] = {"aimer", "finir", "parler", "venir", "prendre", "aller", "voir", "faire", "dire", "lire"};
+  for (int i = 0; i < 120; ++i) k.satirlar.push_back({fiiller[i / 12], 1 + i % 12, 1, 0, bugun, 1, bugun});
   yaz(k);
   console.press(key::kEnter);
   progres();

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <semaphore>
 #include <string>
 #include <thread>
@@ -49,8 +51,9 @@ TEST(Takvim, BoxesMoveUpWhenDueAndFallBackOnAMistake) {
       {33, true, 6, 65},   // 32 days
       {65, true, 6, 97},   // the last box stays
       {70, false, 1, 70},  // a mistake: box 1, due again the same day
-      {70, true, 2, 72},   // right later that day
-      {71, false, 1, 71},
+      {70, true, 1, 71},   // mended later that day: no higher than box 1
+      {71, true, 2, 73},   // right the next day: up again
+      {72, false, 1, 72},
   };
   satir s{"parler", 1};
   bool yeni = true;
@@ -64,7 +67,7 @@ TEST(Takvim, BoxesMoveUpWhenDueAndFallBackOnAMistake) {
     EXPECT_EQ(s.vade, kGun + a.vade);
     EXPECT_EQ(s.songun, kGun + a.gun);
   }
-  EXPECT_EQ(s.soruldu, 11);
+  EXPECT_EQ(s.soruldu, 12);
   EXPECT_EQ(s.ilkte, dogru);
   // A new pair answered wrong is due at once.
   satir y{"finir", 2};
@@ -72,6 +75,46 @@ TEST(Takvim, BoxesMoveUpWhenDueAndFallBackOnAMistake) {
   EXPECT_EQ(y.kutu, 1);
   EXPECT_EQ(y.vade, kGun);
 }
+
+TEST(Takvim, APairMendedTheDayItWasFailedNeverRanksAboveOneKnownAtOnce) {
+  karne k;
+  ekle(k, "prendre", 1, true, kGun);   // right at the first try
+  ekle(k, "aller", 1, false, kGun);    // wrong...
+  ekle(k, "aller", 1, true, kGun);     // ...then right in the review that day
+  ASSERT_EQ(k.satirlar.size(), 2u);
+  const satir& prendre = k.satirlar[0];
+  const satir& aller = k.satirlar[1];
+  EXPECT_EQ(prendre.kutu, 1);
+  EXPECT_EQ(prendre.vade, kGun + 1);
+  EXPECT_EQ(aller.kutu, 1);
+  EXPECT_EQ(aller.vade, kGun + 1);
+  // A pair known for days and failed today starts again from box 1 too.
+  satir s{"venir", 5, 6, 6, kGun - 8, 4, kGun};
+  isle(s, false, kGun, false);
+  isle(s, true, kGun, false);
+  EXPECT_EQ(s.kutu, 1);
+  EXPECT_EQ(s.vade, kGun + 1);
+}
+
+// The local time zone set for one test, the one before coming back after.
+class saatdilimi {
+ public:
+  explicit saatdilimi(const char* tz) {
+    if (const char* e = std::getenv("TZ")) eski_ = e;
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+  }
+  ~saatdilimi() {
+    if (eski_) ::setenv("TZ", eski_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+  saatdilimi(const saatdilimi&) = delete;
+  saatdilimi& operator=(const saatdilimi&) = delete;
+
+ private:
+  std::optional<std::string> eski_;
+};
 
 TEST(Takvim, DaysFollowTheLocalCalendar) {
   EXPECT_EQ(tarih(0), "1970-01-01");
@@ -81,9 +124,42 @@ TEST(Takvim, DaysFollowTheLocalCalendar) {
   EXPECT_TRUE(coz("conjugaison karne 1\ngun\t2000-02-29\t3\n", k));
   ASSERT_EQ(k.gunler.size(), 1u);
   EXPECT_EQ(k.gunler[0].gun, 11016);
-  // A clock 24 hours on is the next day.
-  const std::int64_t simdi = 1'000'000'000;
-  EXPECT_EQ(gun(simdi + 86400), gun(simdi) + 1);
+  // The day turns at local midnight, not at midnight UTC: 2024-10-04 04:30
+  // UTC is still the 3rd five hours west and already the 4th nine hours
+  // east, and 23:59:59 and 00:00:00 local fall on two days.
+  const std::int64_t utc = std::int64_t{kGun} * 86400 + 4 * 3600 + 30 * 60;
+  {
+    const saatdilimi tz("EST5");
+    EXPECT_EQ(gun(utc), kGun - 1);
+    const std::int64_t geceyarisi = std::int64_t{kGun} * 86400 + 5 * 3600;
+    EXPECT_EQ(gun(geceyarisi - 1), kGun - 1);
+    EXPECT_EQ(gun(geceyarisi), kGun);
+  }
+  {
+    const saatdilimi tz("JST-9");
+    EXPECT_EQ(gun(utc - 5 * 3600), kGun);  // 23:30 UTC the day before
+    const std::int64_t geceyarisi = std::int64_t{kGun} * 86400 - 9 * 3600;
+    EXPECT_EQ(gun(geceyarisi - 1), kGun - 1);
+    EXPECT_EQ(gun(geceyarisi), kGun);
+  }
+}
+
+TEST(Takvim, WhatIsWrittenIsAlwaysReadBack) {
+  // West of UTC the epoch is still 1969 locally, before the first day the
+  // record reads; a count at the reader's limit is one table away from it.
+  const saatdilimi tz("EST5");
+  karne k;
+  ekle(k, "parler", 1, true, gun(0));
+  ekle(k, "finir", 2, false, 3'000'000);  // far beyond the year 9999
+  k.satirlar.push_back({"voir", 3, kEnCokSayi, kEnCokSayi, kGun - 40, 6, kGun});
+  ekle(k, "voir", 3, true, kGun);
+  for (gunluk& g : k.gunler) g.tablo = kEnCokSayi;
+  ekle(k, "voir", 3, true, kGun);
+  karne geri;
+  ASSERT_TRUE(coz(metin(k), geri)) << metin(k);
+  EXPECT_EQ(geri.satirlar[0].songun, 0);
+  EXPECT_EQ(geri.satirlar[2].soruldu, kEnCokSayi);
+  EXPECT_EQ(geri.satirlar[2].ilkte, kEnCokSayi);
 }
 
 TEST(Takvim, DuePairsComeMostOverdueFirstThenTheWeakest) {

@@ -137,7 +137,7 @@ TEST_F(Kabuk, TheKeyLeavingTheAboutScreenBringsTheMainScreenAndAnyKeyRedrawsIt) 
 TEST_F(Kabuk, MenusOpenAtTheirColumnsAndItemsWrapBothWays) {
   console.press({key::kEnter, key::kAlt1});  // 0: F.Simple highlighted by the animation
   console.press({key::kDown, key::kUp, key::kUp});
-  console.press({key::kEsc, key::kAltF, key::kDown, key::kDown, key::kDown});  // Fonctions: 2, 3, 4, 0
+  console.press({key::kEsc, key::kAltF, key::kDown, key::kDown, key::kDown, key::kDown});  // Fonctions: 2, 3, 4, 5, 0
   console.press({key::kUp});
   calistir();
   const auto& acik = bekleme(2);
@@ -155,13 +155,15 @@ TEST_F(Kabuk, MenusOpenAtTheirColumnsAndItemsWrapBothWays) {
   EXPECT_EQ(yazi(bekleme(6)), yazi(bekleme(1)));
   EXPECT_EQ(metin(bekleme(7), 3, 45, 67), "│ Conjugaison  Ctrl-c │");
   EXPECT_EQ(metin(bekleme(7), 6, 45, 67), "│ Révision     Ctrl-r │");
-  EXPECT_EQ(metin(bekleme(7), 7, 45, 67), "│ Progrès             │");
-  EXPECT_EQ(metin(bekleme(7), 8, 45, 67), "└─────────────────────┘");
+  EXPECT_EQ(metin(bekleme(7), 7, 45, 67), "│ Formes       Ctrl-f │");
+  EXPECT_EQ(metin(bekleme(7), 8, 45, 67), "│ Progrès             │");
+  EXPECT_EQ(metin(bekleme(7), 9, 45, 67), "└─────────────────────┘");
   EXPECT_EQ(vurgulu(bekleme(7), 3), 2);
   EXPECT_EQ(vurgulu(bekleme(8), 3), 3);
   EXPECT_EQ(vurgulu(bekleme(9), 3), 4);
-  EXPECT_EQ(vurgulu(bekleme(10), 3), 0);  // five items: Down on the fifth goes to the first
-  EXPECT_EQ(vurgulu(bekleme(11), 3), 4);
+  EXPECT_EQ(vurgulu(bekleme(10), 3), 5);
+  EXPECT_EQ(vurgulu(bekleme(11), 3), 0);  // six items: Down on the sixth goes to the first
+  EXPECT_EQ(vurgulu(bekleme(12), 3), 5);
 }
 
 TEST_F(Kabuk, LeftAndRightWrapAroundTheBarAndEachMenuKeepsItsHighlight) {

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quick drill on the headless console: a round of the présent of
+// parler, the only verb of the dictionary, in the order the drawer gives
+// for the console's clock.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/fiil.h"
+#include "engine/kabul.h"
+#include "modes/modlar.h"
+#include "modes/sorular.h"
+#include "platform/keys.h"
+#include "record/karne.h"
+#include "support/ekran.h"
+#include "support/klasor.h"
+#include "support/klavye.h"
+#include "support/makine.h"
+#include "toolkit/yardimci.h"
+
+namespace modes {
+namespace {
+
+namespace key = platform::key;
+using testsupport::iceriyor;
+using testsupport::kirpilmis;
+
+class Formes : public testsupport::AnahtarliMakine {
+ protected:
+  testsupport::calismaklasoru klasor;
+  std::vector<soru> tur;   // the round formes() will ask
+  engine::kabultablo kabul;
+
+  void SetUp() override {
+    AnahtarliMakine::SetUp();
+    toolkit::ekranyeni();
+    sadece({1});
+    std::string kayit(20, '\0');
+    kayit.replace(0, 6, "parler");
+    std::ofstream("cekim.dat", std::ios::binary) << kayit;
+    std::array<bool, 12> present{};
+    present[0] = true;
+    std::mt19937 r(static_cast<std::uint32_t>(console.now_seconds()));
+    tur = sorucek({}, {"parler"}, present, record::gun(console.now_seconds()), r);
+    engine::kabulkur(1, engine::fiilhazirla("parler"), kabul);
+  }
+  // The right form of the round's prompt i.
+  std::string form(std::size_t i) const { return std::string(kabul[static_cast<std::size_t>(tur[i].satir)][0]); }
+  static record::satir kayitli() {
+    record::karne k;
+    EXPECT_EQ(record::oku(k), platform::degisim::degismedi);
+    EXPECT_EQ(k.satirlar.size(), 1u);
+    return k.satirlar.empty() ? record::satir{} : k.satirlar[0];
+  }
+  // The first screen that waited with `metin` on it.
+  const platform::TextScreen& ilk(const std::string& metin) const {
+    for (const auto& s : console.waits())
+      if (iceriyor(s, metin)) return s;
+    ADD_FAILURE() << "no screen with " << metin;
+    return console.waits().front();
+  }
+  // The person a prompt's page shows.
+  static std::string kisi(const platform::TextScreen& s) { return kirpilmis(s, 8, 15, 30); }
+  // What the field of a prompt's page holds.
+  static std::string alan(const platform::TextScreen& s) {
+    std::string a = testsupport::metin(s, 11, 6, 50);
+    a = a.substr(0, a.find("│"));
+    return a.substr(0, a.find_last_not_of(' ') + 1);
+  }
+};
+
+TEST_F(Formes, AWrongAnswerIsCorrectedComesBackLaterAndIsRecorded) {
+  ASSERT_EQ(tur.size(), 8u);
+  console.press(key::kEnter);                                 // the first screen
+  testsupport::satiryaz(console, "nous parlez");              // prompt 0, wrong
+  console.press(key::kEnter);                                 // its correction
+  for (std::size_t i : {1, 2, 3}) testsupport::satiryaz(console, form(i));
+  testsupport::satiryaz(console, form(0));                    // back after three
+  for (std::size_t i : {4, 5, 6, 7}) testsupport::satiryaz(console, form(i));
+  console.press(key::kEnter);                                 // the summary
+  formes();
+  EXPECT_EQ(console.keys_left(), 0u);
+
+  EXPECT_TRUE(iceriyor(console.waits().front(), " 8 Formes, Une Par Une "));
+  const auto& soru0 = ilk("FORMES  :  1 / 8");
+  EXPECT_EQ(kirpilmis(soru0, 4, 2, 79), "PRESENT");
+  EXPECT_TRUE(iceriyor(soru0, "F4 Indice   F5 Réponse   F6 Passer   Esc Fin"));
+  EXPECT_EQ(form(0).rfind(kisi(soru0), 0), 0u) << kisi(soru0) << " / " << form(0);
+  const auto& duzeltme = ilk("C'est Faux !");
+  // Typed, and the right form after the arrow.
+  const std::string satir = kirpilmis(duzeltme, 8, 2, 79);
+  EXPECT_EQ(satir.rfind("nous parlez ", 0), 0u) << satir;
+  EXPECT_TRUE(satir.ends_with(" -> " + form(0))) << satir;
+  EXPECT_TRUE(iceriyor(duzeltme, "Cette Forme Reviendra Plus Tard."));
+  // Three prompts later the same one: one more in the round.
+  EXPECT_EQ(kisi(ilk("FORMES  :  2 / 9")), kisi(ilk("FORMES  :  2 / 9")));
+  EXPECT_EQ(kisi(ilk("FORMES  :  5 / 9")), kisi(soru0));
+  EXPECT_NE(kisi(ilk("FORMES  :  4 / 9")), kisi(soru0));
+
+  const auto& ozet = console.waits().back();
+  EXPECT_TRUE(iceriyor(ozet, " 7 / 8 Justes Du Premier Coup "));
+  // The time from the clock: the fake one runs while the sounds play.
+  EXPECT_GT(console.elapsed_ms(), 1000u);
+  EXPECT_TRUE(iceriyor(ozet, "Indices : 0     Temps : " + std::to_string(console.elapsed_ms() / 1000) + " s"));
+  EXPECT_TRUE(iceriyor(ozet, "Formes Manquées :"));
+  EXPECT_EQ(kirpilmis(ozet, 11, 2, 79), form(0) + std::string(39 - form(0).size(), ' ') + "parler, PRESENT");
+  // Each prompt a table of parler's présent, counted at its first answer.
+  const record::satir k = kayitli();
+  EXPECT_EQ(k.fiil, "parler");
+  EXPECT_EQ(k.zaman, 1);
+  EXPECT_EQ(k.soruldu, 8);
+  EXPECT_EQ(k.ilkte, 7);
+}
+
+TEST_F(Formes, AHintShowsTheNextLetterAndTheFormNoLongerCountsAsRightAtTheFirstTry) {
+  console.press(key::kEnter);
+  const std::string dogru = form(0);
+  const std::size_t k = dogru.find(' ') + 2;                  // the pronoun and the verb's first letter
+  console.type(dogru.substr(0, k) + "#");                     // then a wrong letter
+  console.press(key::kF4);                                    // the right one instead
+  console.type(dogru.substr(k + 1));
+  console.press(key::kEnter);
+  console.press(key::kF6);                                    // prompt 1 skipped
+  console.press(key::kF5);                                    // prompt 2 revealed
+  console.press(key::kEsc);                                   // Esc on its page ends the round
+  console.press(key::kEnter);                                 // the summary
+  formes();
+  EXPECT_EQ(console.keys_left(), 0u);
+  // The hint replaced the wrong letter with the right one, and the rest
+  // typed made the form, right but not at the first try: no "C'est Faux !".
+  bool ipucu = false;
+  for (const auto& s : console.waits()) ipucu |= alan(s) == dogru.substr(0, k + 1);
+  EXPECT_TRUE(ipucu);
+  const auto& gosterilen = ilk("Voici La Réponse.");
+  EXPECT_TRUE(iceriyor(gosterilen, "-> " + form(2)));
+  EXPECT_FALSE(iceriyor(ilk("FORMES  :  2 / 8"), "C'est Faux !"));
+  const auto& ozet = console.waits().back();
+  EXPECT_TRUE(iceriyor(ozet, " 0 / 2 Justes Du Premier Coup "));
+  EXPECT_TRUE(iceriyor(ozet, "Indices : 1     Temps : " + std::to_string(console.elapsed_ms() / 1000) + " s     Passées : 1"));
+  // The hinted form and the revealed one: two tables, none right at the
+  // first try; the skipped one is not recorded.
+  const record::satir kayit = kayitli();
+  EXPECT_EQ(kayit.soruldu, 2);
+  EXPECT_EQ(kayit.ilkte, 0);
+}
+
+TEST_F(Formes, WithNoTenseSelectedOrNothingToAskTheDrillSaysSo) {
+  sadece({});
+  console.press(key::kEnter);
+  formes();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Aucun Temps N'Est Choisi."));
+  sadece({1});
+  std::ofstream("cekim.dat", std::ios::binary | std::ios::trunc);
+  console.press(key::kEnter);
+  formes();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Pas De Verbe A Demander : Le Dictionnaire Est Vide."));
+  EXPECT_EQ(console.keys_left(), 0u);
+}
+
+}  // namespace
+}  // namespace modes
