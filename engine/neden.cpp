@@ -207,7 +207,7 @@ std::string ornekler(const incelenen& i) {
   // The persons to try, the most telling first.
   constexpr std::array<std::array<int, 5>, kKisiSayisi> kSira = {{
       {4, 6, 5, 1, 0}, {4, 6, 5, 0, 2}, {4, 6, 5, 0, 1}, {4, 6, 5, 0, 1},
-      {0, 6, 2, 1, 5}, {0, 6, 2, 1, 4}, {4, 0, 2, 5, 1}, {4, 0, 2, 5, 1},
+      {6, 0, 2, 1, 5}, {6, 0, 2, 1, 4}, {4, 0, 2, 5, 1}, {4, 0, 2, 5, 1},
   }};
   const std::string kok = kokunu(i, i.dogru, i.kisi);
   std::string_view secilen;

@@ -175,7 +175,7 @@ TEST(Nedenbul, EachKindNamesTheMistakeMade) {
       {"prendre", 5, 0, "j'ai prendu", Neden::Ortac, "Ortaç (participe passé): pris"},
       {"venir", 9, 0, "que je viens", Neden::Subjonctif,
        "Subjonctif ister, indicatif degil: que je vienne, que nous venions"},
-      {"jeter", 1, 4, "nous jettons", Neden::Kok, "Kök (okunmayan e önünde tt): nous jetons, je jette"},
+      {"jeter", 1, 4, "nous jettons", Neden::Kok, "Kök (okunmayan e önünde tt): nous jetons, ils jettent"},
       {"parler", 1, 6, "ils parle", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
       {"être", 1, 4, "nous êtes", Neden::Dogrusu, "Dogrusu: nous sommes"},
   });
@@ -187,16 +187,16 @@ TEST(Nedenbul, EachKindNamesTheMistakeMade) {
 // ending too.
 TEST(Nedenbul, TheStemIsComparedBeforeTheEnding) {
   nedenler({
-      {"appeler", 1, 4, "nous appellons", Neden::Kok, "Kök (okunmayan e önünde ll): nous appelons, j'appelle"},
-      {"manger", 2, 4, "nous mangeions", Neden::Kok, "Kök (a ve o önünde ge): nous mangions, je mangeais"},
-      {"nager", 1, 4, "nous nagons", Neden::Kok, "Kök (a ve o önünde ge): nous nageons, je nage"},
+      {"appeler", 1, 4, "nous appellons", Neden::Kok, "Kök (okunmayan e önünde ll): nous appelons, ils appellent"},
+      {"manger", 2, 4, "nous mangeions", Neden::Kok, "Kök (a ve o önünde ge): nous mangions, ils mangeaient"},
+      {"nager", 1, 4, "nous nagons", Neden::Kok, "Kök (a ve o önünde ge): nous nageons, ils nagent"},
       {"être", 4, 3, "elle serra", Neden::Kok, "Kök: elle sera, nous serons"},
       {"payer", 1, 7, "elles paiyent", Neden::Kok, "Kök (okunmayan e önünde y yerine i): elles paient, nous payons"},
       {"voir", 4, 0, "je voirai", Neden::Kok, "Kök: je verrai, nous verrons"},
       {"comprendre", 1, 6, "ils comprenent", Neden::Kok, "Kök (prendre gibi): ils comprennent, nous comprenons"},
       {"venir", 1, 6, "ils venent", Neden::Kok, "Kök (tenir gibi): ils viennent, nous venons"},
       // Both wrong: the stem first.
-      {"jeter", 1, 4, "nous jettez", Neden::Kok, "Kök (okunmayan e önünde tt): nous jetons, je jette"},
+      {"jeter", 1, 4, "nous jettez", Neden::Kok, "Kök (okunmayan e önünde tt): nous jetons, ils jettent"},
       // The right stem, and only the start of the ending or another ending.
       {"protéger", 9, 5, "que vous protégie", Neden::Ek, "Bu zaman ve kisinin eki: -iez"},
       {"finir", 2, 4, "nous finissons", Neden::Ek, "Bu zaman ve kisinin eki: -issions"},
