@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "engine/cp437.h"
 #include "platform/calismaklasoru.h"
 #include "platform/machine.h"
 #include "platform/terminal_console.h"
@@ -38,27 +39,7 @@ void report(const char* what) { std::fprintf(stderr, "conjugaison : %s\n", what)
   std::abort();
 }
 
-constexpr const char* kKullanim =
-    "usage : conjugaison [--dossier DOSSIER] [--sans-intro]\n"
-    "        conjugaison --help | --version\n"
-    "\n"
-    "Conjugaison des verbes francais, en plein ecran dans un terminal UTF-8 de\n"
-    "80 x 25 au moins.\n"
-    "\n"
-    "  --dossier DOSSIER  le dossier de travail (dictionnaire cekim.dat, table des\n"
-    "                     gagnants champs.dat, fichiers d'aide *.hlp) ; sinon\n"
-    "                     $CONJUGAISON_HOME, sinon $XDG_DATA_HOME/conjugaison,\n"
-    "                     sinon ~/.local/share/conjugaison. Il est cree et rempli\n"
-    "                     des donnees livrees au premier lancement ; les fichiers\n"
-    "                     qui s'y trouvent deja ne sont jamais remplaces.\n"
-    "  --sans-intro       commence a l'ecran principal, sans l'ouverture (comme\n"
-    "                     \"intro = non\" dans reglages.txt du dossier de travail)\n"
-    "  --help             affiche ce texte\n"
-    "  --version          affiche la version\n"
-    "\n"
-    "Voir aussi conjugaison(1) et conjugue(1).\n";
-
-// The command line: at most the working folder; 2 on a usage error.
+// The command line.
 struct secenekler {
   const char* dossier = nullptr;
   bool yardim = false;
@@ -66,24 +47,88 @@ struct secenekler {
   bool sansintro = false;
 };
 
+// The options, one row each: what is typed, the switch it turns on or the
+// value it takes (named `deger` in --help), and its lines in --help.
+struct secenek {
+  std::string_view ad;
+  std::string_view kisa;  // empty when it has none
+  bool secenekler::*bayrak;
+  const char* secenekler::*deger;
+  std::string_view degerad;
+  std::string_view aciklama;
+};
+constexpr secenek kSecenekler[] = {
+    {"--dossier", "", nullptr, &secenekler::dossier, "DOSSIER",
+     "le dossier de travail, où l'apprenant garde le dictionnaire\n"
+     "cekim.dat, la table des gagnants champs.dat et son carnet\n"
+     "karne.txt ; sinon $CONJUGAISON_HOME, sinon\n"
+     "$XDG_DATA_HOME/conjugaison, sinon ~/.local/share/conjugaison"},
+    {"--sans-intro", "", &secenekler::sansintro, nullptr, "",
+     "commence à l'écran principal, sans l'ouverture (comme\n"
+     "« intro = non » dans reglages.txt du dossier de travail)"},
+    {"--help", "-h", &secenekler::yardim, nullptr, "", "affiche cette aide et termine"},
+    {"--version", "", &secenekler::surum, nullptr, "", "affiche la version et termine"},
+};
+
+std::string yardimmetni() {
+  std::string s =
+      "Utilisation : conjugaison [OPTION]...\n"
+      "Le tuteur de conjugaison des verbes français, en plein écran dans un\n"
+      "terminal UTF-8 d'au moins 80 colonnes et 25 lignes.\n"
+      "\n";
+  constexpr std::size_t kSutun = 21;
+  for (const secenek& o : kSecenekler) {
+    std::string bas = "  ";
+    if (!o.kisa.empty()) (bas += o.kisa) += ", ";
+    bas += o.ad;
+    if (o.deger != nullptr) (bas += ' ') += o.degerad;
+    bas.resize(kSutun, ' ');
+    for (std::size_t i = 0; i <= o.aciklama.size();) {
+      const std::size_t son = std::min(o.aciklama.find('\n', i), o.aciklama.size());
+      s += bas;
+      s += o.aciklama.substr(i, son - i);
+      s += '\n';
+      bas.assign(kSutun, ' ');
+      i = son + 1;
+    }
+  }
+  s += "\n"
+       "Le dossier est créé au premier lancement et reçoit le dictionnaire livré ;\n"
+       "un fichier qui s'y trouve déjà est à l'apprenant et n'est jamais remplacé.\n"
+       "État de sortie : 0 après « Quitter », 1 si le dossier de travail ne peut\n"
+       "être préparé ou sur une erreur, 2 pour une erreur d'utilisation.\n"
+       "Voir conjugaison(1) et conjugue(1).\n";
+  return s;
+}
+
+// A one-line usage error on standard error: status 2.
+int kullanimhatasi(const std::string& neden) {
+  std::fprintf(stderr, "conjugaison : %s ; voir « conjugaison --help »\n", neden.c_str());
+  return 2;
+}
+
+// Options in any order; a value follows its option ("--dossier DIR") or its
+// "=" ("--dossier=DIR"). The tutor takes no other argument.
 int secenekleroku(int argc, char** argv, secenekler& s) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    if (a == "--help" || a == "-h") {
-      s.yardim = true;
-    } else if (a == "--version") {
-      s.surum = true;
-    } else if (a == "--sans-intro") {
-      s.sansintro = true;
-    } else if (a == "--dossier" && i + 1 < argc) {
-      s.dossier = argv[++i];
-    } else if (a.starts_with("--dossier=")) {
-      s.dossier = argv[i] + std::strlen("--dossier=");
+    const std::string_view ad = a.substr(0, a.find('='));
+    const secenek* o = nullptr;
+    for (const secenek& aday : kSecenekler)
+      if (ad == aday.ad || (!aday.kisa.empty() && a == aday.kisa)) o = &aday;
+    if (o == nullptr)
+      return kullanimhatasi((a.starts_with("-") ? "option inconnue « " : "argument de trop « ") +
+                            cp437::escaped(a) + " »");
+    if (o->deger == nullptr && ad.size() != a.size())
+      return kullanimhatasi("l'option " + std::string(o->ad) + " ne prend pas de valeur");
+    if (o->bayrak != nullptr) {
+      s.*(o->bayrak) = true;
+    } else if (ad.size() != a.size()) {
+      s.*(o->deger) = argv[i] + ad.size() + 1;
+    } else if (i + 1 < argc) {
+      s.*(o->deger) = argv[++i];
     } else {
-      std::fprintf(stderr, "conjugaison : %s %s\n\n%s",
-                   a == "--dossier" ? "il manque le dossier apres" : "option inconnue :", argv[i],
-                   kKullanim);
-      return 2;
+      return kullanimhatasi("il manque " + std::string(o->degerad) + " après " + std::string(o->ad));
     }
   }
   return 0;
@@ -95,19 +140,19 @@ int main(int argc, char** argv) {
   secenekler secim;
   if (const int durum = secenekleroku(argc, argv, secim); durum != 0) return durum;
   if (secim.yardim) {
-    std::fputs(kKullanim, stdout);
-    return 0;
+    std::fputs(yardimmetni().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (secim.surum) {
     std::puts("conjugaison " CONJ_SURUM);
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   // Past a file-size limit a write must fail (and be told on screen), not
   // kill the tutor in the middle of rewriting a file.
   std::signal(SIGXFSZ, SIG_IGN);
   platform::use_utf8_locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    report("l'entree et la sortie doivent etre un terminal");
+    report("l'entrée et la sortie doivent être un terminal");
     return 1;
   }
   // The working folder, made and filled before the terminal is taken, so

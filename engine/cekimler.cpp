@@ -48,12 +48,13 @@ std::size_t metinboyu(const char* s) {
 }
 
 // Copies k bytes with fixed-size moves that overlap; reads nothing past s + k.
-// Pieces of a row are at most a row long (48 bytes).
+// Pieces of a row are at most a row long (64 bytes).
 inline void kopyala(char* d, const char* s, std::size_t k) {
-  static_assert(kSatirBoyu <= 48, "kopyala moves at most three 16-byte pieces");
+  static_assert(kSatirBoyu <= 64, "kopyala moves at most four 16-byte pieces");
   if (k > 16) {
     std::memcpy(d, s, 16);
     if (k > 32) std::memcpy(d + 16, s + 16, 16);
+    if (k > 48) std::memcpy(d + 32, s + 32, 16);
     std::memcpy(d + k - 16, s + k - 16, 16);
   } else if (k >= 8) {
     if (k > 8) {

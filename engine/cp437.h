@@ -231,6 +231,43 @@ constexpr long next_code_point(std::string_view s, std::size_t& i) {
   return static_cast<long>(c);
 }
 
+// A text that came from outside (an argument, a line of input) as a message
+// may show it on a terminal: at most `max_chars` characters, then "…" when
+// there was more; control characters (C0, DEL, C1 and those that reorder a
+// line), the bytes of broken UTF-8 and the backslash written as escapes
+// (\t, \x1B, \\), so that no input can move the cursor or pass for a line.
+inline std::string escaped(std::string_view s, std::size_t max_chars = 40) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++chars) {
+    if (chars == max_chars) {
+      out += "…";
+      break;
+    }
+    const std::size_t start = i;
+    const long c = next_code_point(s, i);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+               (c >= 0x2066 && c <= 0x2069)) {
+      for (std::size_t k = start; k < i; ++k) {
+        const auto b = static_cast<std::uint8_t>(s[k]);
+        ((out += "\\x") += kHex[b >> 4]) += kHex[b & 15];
+      }
+    } else {
+      out.append(s, start, i - start);
+    }
+  }
+  return out;
+}
+
 enum class DecodeStatus { ok, bad_utf8, not_in_code_page };
 
 struct Decoded {

@@ -68,9 +68,13 @@ std::string_view modeladi(int n);
 // --- the form table ----------------------------------------------------------
 
 inline constexpr int kKisiSayisi = 8;   // je, tu, il, elle, nous, vous, ils, elles
-// Bytes of one row, terminator included: room for every form the engine
-// builds from an infinitive of up to 20 characters.
-inline constexpr int kSatirBoyu = 48;
+// The longest infinitive all of whose forms fit a row whole. The widest
+// form runs 25 characters past its infinitive: "que nous nous en soyons "
+// before a participle one letter longer than the infinitive (s'en offrir,
+// offerts). The tutor's verb field takes 20 characters; conjugue takes this.
+inline constexpr int kEnUzunMastar = 38;
+// Bytes of one row, terminator included.
+inline constexpr int kSatirBoyu = kEnUzunMastar + 25 + 1;
 
 // The rows of a form table, without more.
 using satirdizisi = std::array<std::array<char, kSatirBoyu>, kKisiSayisi>;

@@ -60,11 +60,11 @@ void bos(cevaptablo& answers) {
   }
 }
 
+int engenisalan(int x) { return std::min(78 - 25 - x, kSatirBoyu - 1); }
+
 izgara kabulizgarasi(const engine::kabultablo& kabul, int x, int y) {
-  // The palette box ends at column x + w + 25, inside the work area's 78
-  // columns; a field and its terminator fit a row.
-  const int en = std::min(78 - 25 - x, kSatirBoyu - 1);
-  return izgara{engine::kabulsatirsayisi(kabul), std::min(engine::kabulgenisligi(kabul) + kAlanPayi, en), x, y};
+  return izgara{engine::kabulsatirsayisi(kabul),
+                std::min(engine::kabulgenisligi(kabul) + kAlanPayi, engenisalan(x)), x, y};
 }
 
 int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsigned sorulan) {
@@ -74,7 +74,7 @@ int tumfilal(std::string_view title, const izgara& g, cevaptablo& answers, unsig
   if (tumfilal1(g, answers, sorulan) == -1) return -1;
   // Each answer becomes the typed text alone.
   for (int i = 0; i < g.n; ++i)
-    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::min(g.w, kSatirBoyu - 1));
+    toolkit::sagkirp(answers[static_cast<std::size_t>(i)].data(), std::clamp(g.w, 0, engenisalan(g.x)));
   return 1;
 }
 
@@ -86,7 +86,7 @@ int tumfilal(std::string_view title, const engine::cekimtablo& expected, cevapta
 paletyeri izgaraciz(const izgara& g, cevaptablo& answers) {
   // A field and its terminator never reach past a row.
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
-  const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
+  const int w = std::clamp(g.w, 0, engenisalan(g.x));
   const int px = g.x + w + 6;
   // Under the last row; but a short table's box that reaches the column where
   // the line under "C'est Faux !" ("Vous avez fait 8 fautes") starts stands
@@ -113,7 +113,7 @@ paletyeri izgaraciz(const izgara& g, cevaptablo& answers) {
 
 int tumfilal1(const izgara& g, cevaptablo& answers, unsigned sorulan) {
   const int n = std::clamp(g.n, 0, engine::kKisiSayisi);
-  const int w = std::clamp(g.w, 0, kSatirBoyu - 1);
+  const int w = std::clamp(g.w, 0, engenisalan(g.x));
   if (n == 0 || w == 0) return 1;
   const auto [px, py] = izgaraciz(g, answers);
 

@@ -26,6 +26,11 @@ struct izgara {
   int y;
 };
 
+// The widest field at column x: the palette box beside it (it ends at
+// x + w + 25) stays inside the work area's 78 columns, and the field with its
+// terminator fits a row. A wider form (conjugue builds them for verbs longer
+// than the tutor's field) is cut to it.
+int engenisalan(int x);
 // The grid of a marked tense at (x, y): a row per accepted row, and fields
 // wider than the longest accepted form (a few cells more, as far as the
 // palette beside them and the rows' bytes allow), so that an answer the field

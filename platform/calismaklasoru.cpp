@@ -44,7 +44,7 @@ hazirlik yap(const std::string& klasor, std::string& neden) {
       neden = hata("ce n'est pas un dossier :", ara, ENOTDIR);
       return hazirlik::klasordegil;
     }
-    neden = hata("impossible de creer le dossier", ara, errno);
+    neden = hata("impossible de créer le dossier", ara, errno);
     return hazirlik::yapilamadi;
   }
   return hazirlik::hazir;
@@ -151,7 +151,7 @@ hazirlik klasoruhazirla(const std::string& klasor, const std::string& veri, std:
   if (veri.empty()) return hazirlik::hazir;
   DIR* d = ::opendir(veri.c_str());
   if (d == nullptr) {
-    neden = hata("impossible de lire les donnees", veri, errno);
+    neden = hata("impossible de lire les données", veri, errno);
     return hazirlik::kopyalanamadi;
   }
   std::vector<kopya> kopyalar;

@@ -166,13 +166,13 @@ SCREEN* g_screen = nullptr;
 
 TerminalConsole::TerminalConsole() {
   // The signal handlers serve one terminal: one console at a time.
-  if (g_screen != nullptr) throw std::logic_error("une console de terminal est deja active");
+  if (g_screen != nullptr) throw std::logic_error("une console de terminal est déjà active");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw std::runtime_error("l'entree et la sortie doivent etre un terminal");
+    throw std::runtime_error("l'entrée et la sortie doivent être un terminal");
   if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) throw std::runtime_error("modes du terminal illisibles");
   save_originals();
 
-  if (pipe2(g_wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("pipe impossible");
+  if (pipe2(g_wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("tube impossible");
 
   // An unknown or missing TERM should not keep the program from starting:
   // nearly every terminal today understands xterm's sequences.

@@ -27,8 +27,8 @@ void cikis::bosalt() {
     const ssize_t k = ::write(fd_, tampon_.data() + yazilan, n_ - yazilan);
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) {
-      std::fprintf(stderr, "conjugue: cannot write the output: %s\n",
-                   k < 0 ? std::strerror(errno) : "nothing written");
+      std::fprintf(stderr, "conjugue : écriture de la sortie impossible : %s\n",
+                   k < 0 ? std::strerror(errno) : "rien n'a été écrit");
       hata_ = true;
     } else {
       yazilan += static_cast<std::size_t>(k);

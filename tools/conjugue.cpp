@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// conjugue: the conjugation engine on the command line.
+// conjugue: the conjugation engine on the command line, a filter.
 //
-//   conjugue VERB...     every tense of each verb, in the conjugation screen's order
-//   conjugue --tsv       one verb per line on stdin; verb<TAB>tense<TAB>row<TAB>form out
+//   conjugue [OPTION]... [VERB]...   the verbs given, else one a line from stdin
 //
-// Verbs are read and forms written in UTF-8; the engine works in code page 437.
+// Verbs are read and forms written in UTF-8; the engine works in code page
+// 437. Standard output holds conjugations alone: every word refused, and why,
+// goes to standard error.
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,77 +28,99 @@ using namespace cp437::literals;
 using conjugue::cikis;
 using conjugue::tsvformlari;
 
-// Same limit as the tutor's verb entry field.
-constexpr std::size_t kAlanBoyu = 20;
+// --- the command line ----------------------------------------------------------
 
-constexpr std::string_view kKullanim =
-    "usage: conjugue VERB...\n"
-    "       conjugue --tsv [--variants] < verbs.txt\n"
-    "       conjugue --help | --version\n"
-    "\n"
-    "Conjugates French verbs in the twelve tenses of the tutor.\n"
-    "A verb may carry its reflexive pronoun: \"se laver\", \"s'asseoir\".\n"
-    "\n"
-    "  VERB...   print each verb's tenses in the conjugation screen's order\n"
-    "  --tsv     read one verb per line (UTF-8) from standard input and write\n"
-    "            verb<TAB>tense<TAB>row<TAB>form for every form, tense 1-12 in menu\n"
-    "            order and row from 0, or verb<TAB>- for a word with no model\n"
-    "  --variants  with --tsv: after each form, <TAB> and every other form French\n"
-    "            accepts for that row (je paye beside je paie, vous êtes allée)\n"
-    "  --help    show this text\n"
-    "  --version show the version\n"
-    "\n"
-    "Exit status: 0 when every verb was conjugated, 1 when a word had no model\n"
-    "or a line was rejected, 2 on a usage error. See conjugue(1).\n";
+struct ayarlar {
+  bool tsv = false;
+  bool degiskenler = false;
+  bool yardim = false;
+  bool surum = false;
+};
 
-enum class sonuc { tamam, modelsiz, hatali };
+// The options, one row each: what is typed, the setting it turns on, and its
+// lines in --help.
+struct secenek {
+  std::string_view ad;
+  std::string_view kisa;  // empty when it has none
+  bool ayarlar::*bayrak;
+  std::string_view aciklama;
+};
+constexpr secenek kSecenekler[] = {
+    {"--tsv", "", &ayarlar::tsv,
+     "une ligne par forme : verbe<TAB>temps<TAB>rang<TAB>forme, le\n"
+     "temps de 1 à 12 dans l'ordre des menus du tuteur, le rang à\n"
+     "partir de 0"},
+    {"--variants", "", &ayarlar::degiskenler,
+     "avec --tsv : après chaque forme, <TAB> et chacune des autres\n"
+     "formes que le français admet pour ce rang (je paye à côté de\n"
+     "je paie)"},
+    {"--help", "-h", &ayarlar::yardim, "affiche cette aide et termine"},
+    {"--version", "", &ayarlar::surum, "affiche la version et termine"},
+};
 
-// Converts a typed verb to code page 437, or explains on stderr why not;
-// `yer` names the verb's place in the message, and is asked only then.
-template <class Yer>
-bool coz(std::string_view girdi, std::string& metin, const Yer& yer) {
-  cp437::Decoded d = cp437::from_utf8(girdi, true);
-  if (d.status == cp437::DecodeStatus::bad_utf8) {
-    std::cerr << "conjugue: " << yer() << "invalid UTF-8 at byte " << d.offset + 1 << '\n';
-    return false;
-  }
-  if (d.status == cp437::DecodeStatus::not_in_code_page) {
-    std::cerr << "conjugue: " << yer() << "character at byte " << d.offset + 1
-              << " cannot be typed in the tutor (not in code page 437)\n";
-    return false;
-  }
-  if (d.text.size() > kAlanBoyu) {
-    std::cerr << "conjugue: " << yer() << "longer than the tutor's " << kAlanBoyu
-              << "-character verb field\n";
-    return false;
-  }
-  metin = std::move(d.text);
-  return true;
+std::string yardimmetni() {
+  std::string s =
+      "Utilisation : conjugue [OPTION]... [VERBE]...\n"
+      "Conjugue des verbes français aux douze temps du tuteur conjugaison(1), en\n"
+      "UTF-8. Sans VERBE, lit les verbes sur l'entrée standard, un par ligne.\n"
+      "Un verbe peut porter son pronom réfléchi : « se laver », « s'asseoir ».\n"
+      "\n";
+  constexpr std::size_t kSutun = 16;
+  const auto satir = [&](std::string bas, std::string_view aciklama) {
+    bas.resize(kSutun, ' ');
+    for (std::size_t i = 0; i <= aciklama.size();) {
+      const std::size_t son = std::min(aciklama.find('\n', i), aciklama.size());
+      s += bas;
+      s += aciklama.substr(i, son - i);
+      s += '\n';
+      bas.assign(kSutun, ' ');
+      i = son + 1;
+    }
+  };
+  for (const secenek& o : kSecenekler)
+    satir("  " + (o.kisa.empty() ? std::string(o.ad) : std::string(o.kisa) + ", " + std::string(o.ad)),
+          o.aciklama);
+  satir("  --", "met fin aux options : ce qui suit est un verbe");
+  s += "\n"
+       "Les mots refusés sont signalés sur la sortie d'erreur, qui dit pourquoi.\n"
+       "État de sortie : 0 si chaque verbe a été conjugué, 1 si un mot a été refusé\n"
+       "ou si la sortie n'a pu être écrite, 2 pour une erreur d'utilisation.\n"
+       "Voir conjugue(1).\n";
+  return s;
 }
+
+// --- what is told about the input ------------------------------------------------
+
+// Tells on standard error why a word was refused, with the number of its
+// line of standard input (0 for an argument); what was written of the output
+// goes first, so that a terminal shows both in their order.
+void bildir(cikis& out, std::size_t satirno, std::string_view girdi, std::string_view neden) {
+  out.bosalt();
+  std::string m = "conjugue : ";
+  if (satirno > 0) m += "ligne " + std::to_string(satirno) + " : ";
+  m += "« ";
+  m += cp437::escaped(girdi);
+  m += " » : ";
+  m += neden;
+  m += '\n';
+  std::fputs(m.c_str(), stderr);
+}
+
+// --- one verb --------------------------------------------------------------------
+
+// Longer than any verb the engine takes, in bytes of UTF-8 with its pronoun:
+// such a word is refused unread, and a line of stdin is kept no longer.
+constexpr std::size_t kEnUzunGirdi = 256;
 
 std::string_view satirmetni(const std::array<char, engine::kSatirBoyu>& s) {
   return {s.data(), strnlen(s.data(), s.size())};
 }
 
-// --- conjugue VERB... ----------------------------------------------------------
-
-sonuc ekranayaz(std::string_view arg, cikis& out) {
-  std::string metin;
-  const auto yer = [arg] {
-    std::string y = "\"";
-    y += arg;
-    y += "\": ";
-    return y;
-  };
-  if (!coz(arg, metin, yer)) return sonuc::hatali;
-  const engine::hazirfiil f = engine::fiilhazirla(metin);
+// Every tense, in the conjugation screen's order: the verb's title, then per
+// tense a blank line, its title and its forms indented.
+void ekranayaz(const engine::hazirfiil& f, cikis& out) {
   out.yaz437(f.baslik);
   out.yaz('\n');
-  if (f.model < 0) {
-    out.yaz437("Ce ne peut pas être un verbe français !"_cp);
-    out.yaz("\n\n");
-    return sonuc::modelsiz;
-  }
   engine::cekimtablo tablo;
   for (const int t : engine::kEkranSirasi) {
     if (!engine::zamanvar(f, t)) continue;
@@ -115,41 +137,73 @@ sonuc ekranayaz(std::string_view arg, cikis& out) {
     }
   }
   out.yaz('\n');
-  return sonuc::tamam;
 }
 
-// --- conjugue --tsv ----------------------------------------------------------------
-
-sonuc tsvyaz(std::string_view satir, std::size_t satirno, bool degiskenler, cikis& out) {
-  std::string metin;
-  if (!coz(satir, metin, [satirno] { return "line " + std::to_string(satirno) + ": "; }))
-    return sonuc::hatali;
-  const engine::hazirfiil f = engine::fiilhazirla(metin);
-  if (f.model < 0) {
-    out.yaz(satir);
-    out.yaz("\t-\n");
-    return sonuc::modelsiz;
+// Conjugates one word as `a` asks, or tells why not; false when refused.
+// `satirno` is its line of standard input (0 for an argument), `kesik` says
+// that the line went on past kEnUzunGirdi.
+bool isle(std::string_view girdi, bool kesik, std::size_t satirno, const ayarlar& a, cikis& out) {
+  const auto uzun = [] {
+    return "plus de " + std::to_string(engine::kEnUzunMastar) + " lettres, trop long pour un verbe";
+  };
+  if (kesik || girdi.size() > kEnUzunGirdi) {
+    bildir(out, satirno, girdi, uzun());
+    return false;
   }
-  tsvformlari(satir, f, degiskenler, out);
-  return sonuc::tamam;
+  const cp437::Decoded d = cp437::from_utf8(girdi, true);
+  if (d.status == cp437::DecodeStatus::bad_utf8) {
+    bildir(out, satirno, girdi, "UTF-8 invalide à l'octet " + std::to_string(d.offset + 1));
+    return false;
+  }
+  if (d.status == cp437::DecodeStatus::not_in_code_page) {
+    bildir(out, satirno, girdi,
+           "le caractère à l'octet " + std::to_string(d.offset + 1) +
+               " n'existe pas dans le tuteur (page de code 437)");
+    return false;
+  }
+  const engine::hazirfiil f = engine::fiilhazirla(d.text);
+  if (f.mastar.size() > static_cast<std::size_t>(engine::kEnUzunMastar)) {
+    bildir(out, satirno, girdi, uzun());
+    return false;
+  }
+  if (f.model < 0) {
+    bildir(out, satirno, girdi, cp437::to_utf8("Ce ne peut pas être un verbe français !"_cp));
+    return false;
+  }
+  if (a.tsv)
+    tsvformlari(girdi, f, a.degiskenler, out);
+  else
+    ekranayaz(f, out);
+  return true;
 }
 
-// Standard input is read in large blocks, like the output is written; each
-// whole line is conjugated as soon as it is in, the last one also without
-// its newline.
-int tsv(bool degiskenler) {
-  cikis out;
+// --- standard input ----------------------------------------------------------------
+
+// Reads standard input in large blocks and conjugates each line as soon as it
+// is whole (the last one also without its newline); a carriage return before
+// the newline and empty lines are passed over. What is written goes out
+// before each read, so that a person typing verbs sees each answer. False
+// when a word was refused or the input could not be read.
+bool girdiyioku(const ayarlar& a, cikis& out) {
   std::vector<char> girdi(std::size_t{1} << 16);
   std::size_t dolu = 0;
   std::size_t satirno = 0;
-  bool hata = false;
+  std::string kesik;      // the start of a line too long to keep
+  bool kesikte = false;   // reading the rest of that line
+  bool iyi = true;
+  const auto satir = [&](std::string_view s, bool uzun) {
+    ++satirno;
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+    if (s.empty() && !uzun) return;
+    if (!isle(s, uzun, satirno, a, out)) iyi = false;
+  };
   for (bool son = false; !son;) {
-    if (dolu == girdi.size()) girdi.resize(2 * girdi.size());  // a line longer than the block
+    out.bosalt();
     const ssize_t k = ::read(STDIN_FILENO, girdi.data() + dolu, girdi.size() - dolu);
     if (k < 0 && errno == EINTR) continue;
     if (k < 0) {
-      std::fprintf(stderr, "conjugue: cannot read the input: %s\n", std::strerror(errno));
-      hata = true;
+      std::fprintf(stderr, "conjugue : lecture de l'entrée standard impossible : %s\n", std::strerror(errno));
+      iyi = false;
     }
     if (k <= 0) son = true;
     else dolu += static_cast<std::size_t>(k);
@@ -159,56 +213,76 @@ int tsv(bool degiskenler) {
       const char* p = girdi.data() + bas;
       const auto* nl = static_cast<const char*>(std::memchr(p, '\n', dolu - bas));
       if (nl == nullptr && !son) break;
-      std::string_view satir(p, nl != nullptr ? static_cast<std::size_t>(nl - p) : dolu - bas);
-      bas += satir.size() + 1;
-      ++satirno;
-      if (!satir.empty() && satir.back() == '\r') satir.remove_suffix(1);
-      if (satir.empty()) continue;
-      if (tsvyaz(satir, satirno, degiskenler, out) != sonuc::tamam) hata = true;
+      const std::string_view s(p, nl != nullptr ? static_cast<std::size_t>(nl - p) : dolu - bas);
+      bas += s.size() + 1;
+      if (kesikte) {
+        satir(kesik, true);
+        kesikte = false;
+      } else {
+        satir(s, false);
+      }
     }
     if (bas >= dolu) {
+      dolu = 0;
+    } else if (kesikte || dolu - bas > kEnUzunGirdi) {
+      // A line longer than any verb: its start is kept for the message, the
+      // rest is read and dropped.
+      if (!kesikte) kesik.assign(girdi.data() + bas, kEnUzunGirdi);
+      kesikte = true;
       dolu = 0;
     } else if (bas > 0) {
       std::memmove(girdi.data(), girdi.data() + bas, dolu - bas);
       dolu -= bas;
     }
   }
-  out.bosalt();
-  return hata || out.hatali() ? 1 : 0;
+  if (kesikte) satir(kesik, true);  // cut off by the end of the input
+  return iyi;
+}
+
+// A one-line usage error on standard error: status 2.
+int kullanimhatasi(const std::string& neden) {
+  std::fprintf(stderr, "conjugue : %s ; voir « conjugue --help »\n", neden.c_str());
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << kKullanim;
-    return 2;
-  }
-  const std::string_view ilk = argv[1];
-  if (ilk == "--help" || ilk == "-h") {
-    std::cout << kKullanim;
-    return 0;
-  }
-  if (ilk == "--version") {
-    std::cout << "conjugue " CONJ_SURUM "\n";
-    return 0;
-  }
-  if (ilk == "--tsv") {
-    const bool degiskenler = argc > 2 && std::string_view(argv[2]) == "--variants";
-    if (argc > (degiskenler ? 3 : 2)) {
-      std::cerr << "conjugue: --tsv reads the verbs from standard input, not from arguments\n";
-      return 2;
+  ayarlar a;
+  std::vector<std::string_view> fiiller;
+  bool secenekler = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view s = argv[i];
+    if (secenekler && s == "--") {
+      secenekler = false;
+    } else if (secenekler && s.size() > 1 && s[0] == '-') {
+      const secenek* o = nullptr;
+      for (const secenek& aday : kSecenekler)
+        if (s == aday.ad || (!aday.kisa.empty() && s == aday.kisa)) o = &aday;
+      if (o == nullptr) return kullanimhatasi("option inconnue « " + cp437::escaped(s) + " »");
+      a.*(o->bayrak) = true;
+    } else {
+      fiiller.push_back(s);
     }
-    return tsv(degiskenler);
   }
-  if (ilk.starts_with("--")) {
-    std::cerr << "conjugue: unknown option " << ilk << "\n\n" << kKullanim;
-    return 2;
+  if (a.yardim) {
+    std::fputs(yardimmetni().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
+  if (a.surum) {
+    std::puts("conjugue " CONJ_SURUM);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (a.degiskenler && !a.tsv) return kullanimhatasi("--variants ne va qu'avec --tsv");
+
   cikis out;
-  bool hata = false;
-  for (int i = 1; i < argc; ++i)
-    if (ekranayaz(argv[i], out) != sonuc::tamam) hata = true;
+  bool iyi = true;
+  if (fiiller.empty()) {
+    iyi = girdiyioku(a, out);
+  } else {
+    for (const std::string_view f : fiiller)
+      if (!isle(f, false, 0, a, out)) iyi = false;
+  }
   out.bosalt();
-  return hata || out.hatali() ? 1 : 0;
+  return iyi && !out.hatali() ? 0 : 1;
 }

@@ -47,6 +47,36 @@ TEST(Saglamlik, TwentyLetterInfinitivesFitEveryModel) {
   }
 }
 
+// The longest row of every tense of a verb typed as `yazilan`.
+int enuzunbicim(const std::string& yazilan) {
+  const hazirfiil f = fiilhazirla(yazilan);
+  int en = 0;
+  cekimtablo t;
+  for (int z = 1; z <= kZamanSayisi; ++z) {
+    zamankur(z, f, t);
+    en = std::max(en, enuzunsatir(t));
+  }
+  return en;
+}
+
+TEST(Saglamlik, TheLongestInfinitivesKeepEveryFormWhole) {
+  // Up to kEnUzunMastar letters, one letter more makes every rule's longest
+  // form one letter longer, also with "s'en" or "s'y": nothing is cut at the
+  // row's end (a verb with no forms, such as ravoir, has none either way).
+  // The widest of them fills its row to the last byte: the bound is tight.
+  for (int k = 0; k < kKuralSayisi; ++k) {
+    const kural& r = kurallar[static_cast<std::size_t>(k)];
+    if (r.tamkelime) continue;
+    const std::string ek(kuraleki(r));
+    for (const std::string on : {"", "se ", "s'en ", "s'y "}) {
+      const std::string uzun = on + std::string(kEnUzunMastar - ek.size(), 'z') + ek;
+      const int kisa = enuzunbicim(on + uzun.substr(on.size() + 1));
+      EXPECT_EQ(enuzunbicim(uzun), kisa == 0 ? 0 : kisa + 1) << cp437::to_utf8(uzun);
+    }
+  }
+  EXPECT_EQ(enuzunbicim("s'en " + std::string(kEnUzunMastar - 4, 'z') + "frir"), kSatirBoyu - 1);
+}
+
 TEST(Saglamlik, LongestFormsAreWhole) {
   const std::string mastar = std::string(14, 'z') + "mettre";   // 20 letters, model 54
   const hazirfiil f = fiilhazirla("se " + mastar);

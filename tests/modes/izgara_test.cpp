@@ -240,14 +240,14 @@ TEST_F(Izgara, ARetryAsksOnlyTheChosenRowsAndKeepsTheOthers) {
 }
 
 TEST_F(Izgara, TheWidestFormsFitTheirRows) {
-  // Forms as wide as a row can hold: each field keeps its terminator in the
-  // row's last byte, and typing never spills into the next row.
-  constexpr int w = engine::kSatirBoyu - 1;
+  // Forms as wide as a row can hold: each field is as wide as the page
+  // allows and keeps its terminator, and typing never spills into the next row.
+  const int w = engenisalan(5);
   engine::cekimtablo t{};
   for (int i = 0; i < 8; ++i) {
     auto& r = t[static_cast<std::size_t>(i)];
-    std::memset(r.data(), 'A' + i, w);
-    r[w] = '\0';
+    std::memset(r.data(), 'A' + i, engine::kSatirBoyu - 1);
+    r.back() = '\0';
   }
   for (int i = 0; i < 8; ++i) {
     console.type(std::string(w + 1, static_cast<char>('a' + i)));

@@ -34,14 +34,15 @@ std::string oku(const std::filesystem::path& p) {
   return o.str();
 }
 
-// Runs conjugue with `argumanlar`, feeding `girdi` on standard input.
-calisma calistir(const std::vector<std::string>& argumanlar, const std::string& girdi = "") {
+// Runs `program` with `argumanlar`, feeding `girdi` on standard input.
+calisma calistir(const char* program, const std::vector<std::string>& argumanlar,
+                 const std::string& girdi) {
   std::string ad = "conjugue_test_";
   ad += std::to_string(::getpid());
   const auto dizin = std::filesystem::temp_directory_path() / ad;
   std::filesystem::create_directories(dizin);
   { std::ofstream(dizin / "girdi", std::ios::binary) << girdi; }
-  std::string komut = tirnakla(CONJUGUE_YOLU);
+  std::string komut = tirnakla(program);
   for (const auto& a : argumanlar) {
     komut += ' ';
     komut += tirnakla(a);
@@ -64,6 +65,11 @@ calisma calistir(const std::vector<std::string>& argumanlar, const std::string& 
   c.hata = oku(dizin / "hata");
   std::filesystem::remove_all(dizin);
   return c;
+}
+
+// Runs conjugue.
+calisma calistir(const std::vector<std::string>& argumanlar, const std::string& girdi = "") {
+  return calistir(CONJUGUE_YOLU, argumanlar, girdi);
 }
 
 std::vector<std::string> satirlar(const std::string& metin) {
@@ -128,38 +134,95 @@ TEST(Conjugue, EmptyTenseShowsItsTitleAndAMarker) {
   EXPECT_NE(c.cikti.find("\nPRESENT\n    je gis\n"), std::string::npos);
 }
 
-TEST(Conjugue, WordWithoutModelIsReportedAndTheOthersStillRun) {
-  const calisma c = calistir({"xyz", "aimer"});
-  EXPECT_EQ(c.durum, 1);
-  EXPECT_NE(c.cikti.find("xyz\nCe ne peut pas être un verbe français !\n"), std::string::npos);
-  EXPECT_NE(c.cikti.find("    j'aime\n"), std::string::npos);
-}
-
-TEST(Conjugue, BadArgumentsGetAMessageNotACrash) {
-  const std::vector<std::pair<std::string, std::string>> durumlar = {
-      {"abcdefghijklmnopqrstuvwxyz", "20"},  // longer than the verb field
-      {"parl\xC3\x28r", "UTF-8"},            // broken sequence
-      {"parl\xE2\x82\xACr", "code page"},     // € cannot be typed
+// The command line as a filter: options in any order, "--", verbs from the
+// arguments or else from stdin, and every refusal on stderr, one line each,
+// with the word shown safely. `cikti` and `hata` must appear in stdout and
+// stderr ("" : the stream stays empty); `hatasatiri` is stderr's line count.
+TEST(Conjugue, ArgumentsStdinOutputAndStatus) {
+  struct durum {
+    std::vector<std::string> argumanlar;
+    std::string girdi;
+    std::string cikti;
+    std::string hata;
+    int hatasatiri;
+    int kod;
   };
-  for (const auto& [arg, ipucu] : durumlar) {
-    const calisma c = calistir({arg, "finir"});
-    EXPECT_EQ(c.durum, 1) << arg;
-    EXPECT_NE(c.hata.find(ipucu), std::string::npos) << c.hata;
-    EXPECT_NE(c.cikti.find("    je finis\n"), std::string::npos);
+  const std::string uzun39 = std::string(37, 'z') + "er";
+  const std::vector<durum> durumlar = {
+      // Options anywhere, verbs from the arguments or from stdin.
+      {{"--variants", "--tsv"}, "payer\n", "payer\t1\t0\tje paie\tje paye\n", "", 0, 0},
+      {{"payer", "--variants", "--tsv"}, "", "payer\t1\t0\tje paie\tje paye\n", "", 0, 0},
+      {{}, "aimer\n", "aimer\n\nPRESENT\n    j'aime\n", "", 0, 0},
+      {{"--tsv"}, "finir", "finir\t12\t7\telles auraient fini\n", "", 0, 0},
+      {{"-h"}, "", "Utilisation : conjugue [OPTION]... [VERBE]...\n", "", 0, 0},
+      {{"aimer", "--help"}, "", "Utilisation : conjugue", "", 0, 0},
+      {{"--version"}, "", "conjugue ", "", 0, 0},
+      // Usage errors: one line, status 2, nothing conjugated.
+      {{"-x", "aimer"}, "", "", "conjugue : option inconnue « -x » ; voir « conjugue --help »\n", 1, 2},
+      {{"aimer", "-V"}, "", "", "option inconnue « -V »", 1, 2},
+      {{"--tsv=oui"}, "", "", "option inconnue « --tsv=oui »", 1, 2},
+      {{"--variants", "aimer"}, "", "", "--variants ne va qu'avec --tsv", 1, 2},
+      // After "--" everything is a verb.
+      {{"--", "-x", "aimer"}, "", "    j'aime\n",
+       "conjugue : « -x » : Ce ne peut pas être un verbe français !\n", 1, 1},
+      // Refused words: stderr alone, the others still conjugated, status 1.
+      {{"xyz", "aimer"}, "", "aimer\n\nPRESENT\n", "conjugue : « xyz » : Ce ne peut pas être un verbe français !\n", 1, 1},
+      {{"--tsv"}, "xyz\naimer\n", "aimer\t1\t0\tj'aime\n",
+       "conjugue : ligne 1 : « xyz » : Ce ne peut pas être un verbe français !\n", 1, 1},
+      {{"parl\xC3\x28r"}, "", "", "« parl\\xC3(r » : UTF-8 invalide à l'octet 5\n", 1, 1},
+      {{"parl\xE2\x82\xACr"}, "", "", "« parl€r » : le caractère à l'octet 5 n'existe pas dans le tuteur", 1, 1},
+      // Control characters are shown escaped, never sent to the terminal.
+      {{"\x1B[2Jaim\ter\x07\\"}, "", "", "« \\x1B[2Jaim\\ter\\x07\\\\ » : ", 1, 1},
+      {{"ai\xE2\x80\xAEmer"}, "", "", "« ai\\xE2\\x80\\xAEmer » : ", 1, 1},
+      // Longer than the tutor's field but a verb; longer than any verb.
+      {{"anticonstitutionnaliser"}, "", "    nous anticonstitutionnaliserions\n", "", 0, 0},
+      {{"s'en " + std::string(34, 'z') + "frir"}, "", "    que nous nous en soyons " + std::string(34, 'z') + "ferts\n", "", 0, 0},
+      {{uzun39}, "", "", "« " + uzun39 + " » : plus de 38 lettres, trop long pour un verbe\n", 1, 1},
+      {{std::string(5000, 'a')}, "", "", "« " + std::string(40, 'a') + "… » : plus de 38 lettres", 1, 1},
+      {{}, std::string(100000, 'a') + "\naimer\n" + std::string(300, 'b'), "    j'aime\n",
+       "ligne 1 : « " + std::string(40, 'a') + "… » : plus de 38 lettres", 2, 1},
+  };
+  for (const durum& d : durumlar) {
+    std::string ad;
+    for (const std::string& a : d.argumanlar) ad += "[" + a + "] ";
+    const calisma c = calistir(d.argumanlar, d.girdi);
+    EXPECT_EQ(c.durum, d.kod) << ad << c.hata;
+    if (d.cikti.empty()) EXPECT_EQ(c.cikti, "") << ad;
+    else EXPECT_NE(c.cikti.find(d.cikti), std::string::npos) << ad << c.cikti.substr(0, 300);
+    if (d.hata.empty()) EXPECT_EQ(c.hata, "") << ad;
+    else EXPECT_NE(c.hata.find(d.hata), std::string::npos) << ad << c.hata;
+    EXPECT_EQ(std::count(c.hata.begin(), c.hata.end(), '\n'), d.hatasatiri) << ad << c.hata;
+    EXPECT_TRUE(std::none_of(c.hata.begin(), c.hata.end(),
+                             [](char ch) { return ch != '\n' && static_cast<unsigned char>(ch) < 0x20; }))
+        << ad << c.hata;
   }
 }
 
-TEST(Conjugue, UsageAndOptions) {
-  const calisma yardim = calistir({"--help"});
-  EXPECT_EQ(yardim.durum, 0);
-  EXPECT_NE(yardim.cikti.find("usage: conjugue"), std::string::npos);
-  const calisma bos = calistir({});
-  EXPECT_EQ(bos.durum, 2);
-  EXPECT_NE(bos.hata.find("usage"), std::string::npos);
-  const calisma bilinmeyen = calistir({"--verbose"});
-  EXPECT_EQ(bilinmeyen.durum, 2);
-  EXPECT_NE(bilinmeyen.hata.find("--verbose"), std::string::npos);
-  EXPECT_EQ(calistir({"--tsv", "aimer"}).durum, 2);
+// The tutor's own command line, before it takes the terminal.
+TEST(Conjugaison, CommandLine) {
+  struct durum {
+    std::vector<std::string> argumanlar;
+    std::string cikti;
+    std::string hata;
+    int kod;
+  };
+  const std::vector<durum> durumlar = {
+      {{"--dossier", "/yok", "-h"}, "Utilisation : conjugaison [OPTION]...\n", "", 0},
+      {{"--version", "--dossier=/yok"}, "conjugaison ", "", 0},
+      {{"-x"}, "", "conjugaison : option inconnue « -x » ; voir « conjugaison --help »\n", 2},
+      {{"--dossier"}, "", "conjugaison : il manque DOSSIER après --dossier ; voir « conjugaison --help »\n", 2},
+      {{"--help=oui"}, "", "conjugaison : l'option --help ne prend pas de valeur ; voir « conjugaison --help »\n", 2},
+      {{"fin\x1B[2J"}, "", "conjugaison : argument de trop « fin\\x1B[2J » ; voir « conjugaison --help »\n", 2},
+      // Not on a terminal: told before anything is made or taken.
+      {{"--dossier=/yok/ici"}, "", "conjugaison : l'entrée et la sortie doivent être un terminal\n", 1},
+  };
+  for (const durum& d : durumlar) {
+    const calisma c = calistir(CONJUGAISON_YOLU, d.argumanlar, "");
+    EXPECT_EQ(c.durum, d.kod) << d.argumanlar.at(0);
+    if (d.cikti.empty()) EXPECT_EQ(c.cikti, "");
+    else EXPECT_EQ(c.cikti.rfind(d.cikti, 0), 0u) << c.cikti;
+    EXPECT_EQ(c.hata, d.hata);
+  }
 }
 
 TEST(ConjugueTsv, EveryFormOfEveryTenseInMenuOrder) {
@@ -188,7 +251,6 @@ TEST(ConjugueTsv, VariantsFollowTheShownForm) {
             std::string::npos);
   // Without the option, the one form the tutor shows.
   EXPECT_EQ(calistir({"--tsv"}, "payer\n").cikti.find("je paye"), std::string::npos);
-  EXPECT_EQ(calistir({"--tsv", "--variants", "payer"}).durum, 2);
 }
 
 TEST(ConjugueTsv, LinesCrlfEmptyAndBadOnes) {
@@ -207,18 +269,17 @@ TEST(ConjugueTsv, LinesCrlfEmptyAndBadOnes) {
   ASSERT_FALSE(v.empty());
   EXPECT_EQ(v.front(), "se laver\t1\t0\tje me lave");
   EXPECT_NE(c.cikti.find("se laver\t5\t3\telle s'est lavée\n"), std::string::npos);
-  EXPECT_NE(c.cikti.find("\nxyz\t-\n"), std::string::npos);
   EXPECT_NE(c.cikti.find("\nêtre\t1\t0\tje suis\n"), std::string::npos);
   EXPECT_EQ(c.cikti.find('\r'), std::string::npos);
-  for (const std::string& s : v) {
-    if (s == "xyz\t-") continue;
-    EXPECT_EQ(std::count(s.begin(), s.end(), '\t'), 3) << s;
-  }
-  // Lines 4, 5 and 6 are rejected, by number.
-  EXPECT_NE(c.hata.find("line 4"), std::string::npos) << c.hata;
-  EXPECT_NE(c.hata.find("line 5"), std::string::npos) << c.hata;
-  EXPECT_NE(c.hata.find("line 6"), std::string::npos) << c.hata;
-  EXPECT_EQ(satirlar(c.hata).size(), 3u) << c.hata;
+  for (const std::string& s : v) EXPECT_EQ(std::count(s.begin(), s.end(), '\t'), 3) << s;
+  // Lines 3 to 6 are refused, by number, and nothing of them reaches stdout.
+  EXPECT_EQ(c.hata,
+            "conjugue : ligne 3 : « xyz » : Ce ne peut pas être un verbe français !\n"
+            "conjugue : ligne 4 : « parl\\xC3(r » : UTF-8 invalide à l'octet 5\n"
+            "conjugue : ligne 5 : « un verbe beaucoup trop long » : Ce ne peut pas être un verbe français !\n"
+            "conjugue : ligne 6 : « € » : le caractère à l'octet 1 n'existe pas dans le tuteur "
+            "(page de code 437)\n");
+  EXPECT_EQ(c.cikti.find("xyz"), std::string::npos);
 }
 
 TEST(ConjugueTsv, StreamsManyVerbs) {
