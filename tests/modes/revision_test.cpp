@@ -63,7 +63,7 @@ class Karne : public testsupport::AnahtarliMakine {
   std::vector<std::string> zamanlar() const {
     std::vector<std::string> z;
     for (const auto& s : console.waits()) {
-      const std::string b = kirpilmis(s, 4, 2, 79);
+      const std::string b = kirpilmis(s, 4, 2, 51);  // left of the Ctrl-P hint
       if (!b.empty() && (z.empty() || z.back() != b)) z.push_back(b);
     }
     return z;
