@@ -276,8 +276,8 @@ TEST(Satirlar, EachRowKeepsThePersonItStandsFor) {
   const kisidurumu durumlar[] = {
       {"parler", PRE, {0, 1, 2, 3, 4, 5, 6, 7}},
       {"pleuvoir", IMP, {2}},
-      {"seoir", PRE, {2, 6}},
-      {"s'ensuivre", PC, {2, 6}},
+      {"seoir", PRE, {2, 3, 6, 7}},
+      {"s'ensuivre", PC, {2, 3, 6, 7}},
       {"s'entraider", PRE, {4, 5, 6, 7}},
       {"s'entraider", SUBJP, {4, 5, 6, 7}},
       {"parler", IMPER, {1, 4, 5}},

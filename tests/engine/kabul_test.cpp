@@ -215,7 +215,7 @@ TEST(Nedenbul, CompactedTablesTakeEachRowsPerson) {
   nedenler({
       {"s'entraider", 1, 0, "nous nous entraidez", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
       {"s'entraider", 3, 0, "entraidez-nous", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
-      {"seoir", 1, 1, "ils sied", Neden::Kok, "Kök: ils siéent, il sied"},
+      {"seoir", 1, 2, "ils sied", Neden::Kok, "Kök: ils siéent, il sied"},
       {"falloir", 2, 0, "il fallut", Neden::Ek, "Bu zaman ve kisinin eki: -ait"},
       {"parler", 3, 1, "parlez", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
   });
