@@ -54,7 +54,7 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degisk
                              (degiskenler ? (engine::kKabulSayisi - 1) * (1 + kEnuzunBicim) : 0);
   char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
   engine::cekimtablo tablo;
-  static_assert(sizeof tablo == engine::kKisiSayisi * engine::kSatirBoyu);
+  static_assert(sizeof(engine::satirdizisi) == engine::kKisiSayisi * engine::kSatirBoyu);
   // The rows are read in blocks that may reach past their terminator:
   // within the table but for the last row, which is copied.
   static_assert(cp437::kZeroPadding <= engine::kSatirBoyu);
