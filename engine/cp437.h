@@ -165,9 +165,9 @@ inline char* write_utf8(char* out, std::string_view text) {
   return out;
 }
 
-// The same for a zero-terminated text whose terminator is followed by at
-// least kZeroPadding - 1 more bytes that may be read (a row of a table that
-// is not the last, or one copied into a padded buffer). Printable ASCII,
+// The same for a zero-terminated text whose terminator is followed, in the
+// same array, by at least kZeroPadding - 1 more bytes that may be read (rows
+// copied into a buffer padded with zeros past the last). Printable ASCII,
 // nearly all of a French form, goes sixteen bytes at a time where the
 // processor can; every other byte takes the table.
 inline constexpr std::size_t kZeroPadding = 16;

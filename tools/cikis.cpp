@@ -54,20 +54,20 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degisk
                              (degiskenler ? (engine::kKabulSayisi - 1) * (1 + kEnuzunBicim) : 0);
   char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
   engine::cekimtablo tablo;
+  // The rows are converted in blocks that may reach past their terminator:
+  // the table's bytes are copied, whole and at once, into one array padded
+  // past the last row, so that every read stays inside that array. (What
+  // lies past a terminator is read but never used.)
   static_assert(sizeof(engine::satirdizisi) == engine::kKisiSayisi * engine::kSatirBoyu);
-  // The rows are read in blocks that may reach past their terminator:
-  // within the table but for the last row, which is copied.
-  static_assert(cp437::kZeroPadding <= engine::kSatirBoyu);
-  char son[engine::kSatirBoyu + cp437::kZeroPadding] = {};
+  char satirlar[sizeof(engine::satirdizisi) + cp437::kZeroPadding] = {};
   engine::kabultablo kabul;
   for (int t = 1; t <= engine::kZamanSayisi; ++t) {
     engine::zamankur(t, f, tablo);
     if (degiskenler) engine::kabulkur(t, f, kabul);
-    const char* taban = reinterpret_cast<const char*>(tablo.data());
+    std::memcpy(satirlar, &static_cast<const engine::satirdizisi&>(tablo), sizeof(engine::satirdizisi));
     for (std::size_t r = 0; r < tablo.size(); ++r) {
-      const char* s = taban + r * engine::kSatirBoyu;
+      const char* s = satirlar + r * engine::kSatirBoyu;
       if (s[0] == '\0') break;
-      if (r + 1 == tablo.size()) s = static_cast<const char*>(std::memcpy(son, s, engine::kSatirBoyu));
       if (kisa) {
         std::memcpy(p, onek, kOnekAlani);
       } else {
