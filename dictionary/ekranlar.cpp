@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four screens of the menu "Verbes": list, search, add, delete.
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -81,23 +82,35 @@ void mesaj(std::string_view text) {
 // --- the list --------------------------------------------------------------------
 
 // `adet` records from record `ilk` on, 20 bytes each; records the file no
-// longer holds stay empty. The file is open only while it is read.
-std::string kayitlarioku(long ilk, int adet) {
-  std::string kayitlar(static_cast<std::size_t>(adet) * kBoy, '\0');
+// longer holds stay empty. The file is open only while it is read. False
+// when the disk fails to open or read it.
+bool kayitlarioku(long ilk, int adet, std::string& kayitlar) {
+  kayitlar.assign(static_cast<std::size_t>(adet) * kBoy, '\0');
   int fd = -1;
-  if (platform::okumakicinac(kDosya, fd) != platform::acilis::acildi) return kayitlar;
+  const platform::acilis a = platform::okumakicinac(kDosya, fd);
+  if (a != platform::acilis::acildi) return a != platform::acilis::hata;
   std::size_t okunan = 0;
   off_t konum = static_cast<off_t>(ilk) * kBoy;
+  bool iyi = true;
   while (okunan < kayitlar.size()) {
-    const ssize_t r = ::pread(fd, kayitlar.data() + okunan, kayitlar.size() - okunan, konum);
+    const ssize_t r = platform::dosya.konumoku(fd, kayitlar.data() + okunan, kayitlar.size() - okunan, konum);
+    if (r < 0 && errno == EINTR) continue;
+    iyi = r >= 0;
     if (r <= 0) break;
     okunan += static_cast<std::size_t>(r);
     konum += r;
   }
-  ::close(fd);
+  platform::dosya.kapat(fd);
   // A record cut short by the end of the file is not a record.
   std::memset(kayitlar.data() + okunan / kBoy * kBoy, 0, kayitlar.size() - okunan / kBoy * kBoy);
-  return kayitlar;
+  return iyi;
+}
+
+// The disk failed: told where the list stands, with the key prompt.
+void listehatasi(std::string_view m) {
+  gotoxy(9, 16);
+  cputs(m);
+  toolkit::tusbekle();
 }
 
 // Rows 4 to 23 of the screen; the title bar stays.
@@ -125,26 +138,38 @@ void voir() {
   toolkit::islevyaz("VOIR LES VERBES FONDAMENTAUX  NOMBRE:" + std::to_string(n));
   int fd = -1;
   const platform::acilis a = platform::okumakicinac(kDosya, fd);
-  if (fd >= 0) ::close(fd);
-  if (a != platform::acilis::acildi) {
-    gotoxy(9, 16);
-    cputs(a == platform::acilis::duzenlidegil
-              ? toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT")
-              : kYokMesaji);
-    toolkit::tusbekle();
-    return;
+  if (fd >= 0) platform::dosya.kapat(fd);
+  switch (a) {
+    case platform::acilis::acildi:
+      break;
+    case platform::acilis::yok:
+      listehatasi(kYokMesaji);
+      return;
+    case platform::acilis::duzenlidegil:
+      listehatasi(toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT"));
+      return;
+    case platform::acilis::hata:
+      listehatasi(toolkit::dosyamesaji(platform::degisim::eskisi, "CEKIM.DAT"));
+      return;
   }
   const int sayfalar = n / kSayfaBoyu;
   const int kalan = n % kSayfaBoyu;
   long ilk = 0;
+  std::string kayitlar;
   for (int s = 0; s < sayfalar; ++s, ilk += kSayfaBoyu) {
     sayfatemizle();
-    const std::string kayitlar = kayitlarioku(ilk, kSayfaBoyu);
+    if (!kayitlarioku(ilk, kSayfaBoyu, kayitlar)) {
+      listehatasi(toolkit::dosyamesaji(platform::degisim::eskisi, "CEKIM.DAT"));
+      return;
+    }
     for (int k = 0; k < 3; ++k) sutunciz(k, kayitlar, k * kSutunBoyu, kSutunBoyu);
     if (toolkit::tusbekle() == toolkit::kIptal) return;
   }
   sayfatemizle();
-  const std::string kayitlar = kayitlarioku(ilk, kalan);
+  if (!kayitlarioku(ilk, kalan, kayitlar)) {
+    listehatasi(toolkit::dosyamesaji(platform::degisim::eskisi, "CEKIM.DAT"));
+    return;
+  }
   const int sutunlar = kalan / kSutunBoyu;
   for (int k = 0; k < sutunlar; ++k) sutunciz(k, kayitlar, k * kSutunBoyu, kSutunBoyu);
   sutunciz(sutunlar, kayitlar, sutunlar * kSutunBoyu, kalan % kSutunBoyu);

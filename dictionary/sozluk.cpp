@@ -44,31 +44,50 @@ void yokmesaji(int x, int y) {
   toolkit::tusbekle();
 }
 
+// A message at (16, 9) and the key prompt.
+void mesaj(std::string_view m) {
+  gotoxy(16, 9);
+  cputs(m);
+  toolkit::tusbekle();
+}
+
+// A read that failed: told, never taken for an answer.
+void diskhatasi() { mesaj(toolkit::dosyamesaji(platform::degisim::eskisi, "CEKIM.DAT")); }
+
 // cekim.dat open for reading in `fd`; otherwise the message of a missing
-// file or of a name that is not a file (a folder, a FIFO: never waited on).
+// file, of a name that is not a file (a folder, a FIFO: never waited on) or
+// of the disk's error.
 platform::acilis dosyaac(int& fd) {
   const platform::acilis a = platform::okumakicinac(kDosya, fd);
-  if (a == platform::acilis::duzenlidegil) {
-    gotoxy(16, 9);
-    cputs(toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT"));
-    toolkit::tusbekle();
-  } else if (a != platform::acilis::acildi) {
-    yokmesaji(16, 9);
+  switch (a) {
+    case platform::acilis::acildi:
+      break;
+    case platform::acilis::yok:
+      yokmesaji(16, 9);
+      break;
+    case platform::acilis::duzenlidegil:
+      mesaj(toolkit::dosyamesaji(platform::degisim::duzenlidegil, "CEKIM.DAT"));
+      break;
+    case platform::acilis::hata:
+      diskhatasi();
+      break;
   }
   return a;
 }
 
-// Reads `boy` bytes at `konum`; false on a short read or an error.
-bool tamoku(int fd, char* hedef, std::size_t boy, off_t konum) {
+// Reads `boy` bytes at `konum`: 1 when read, 0 when the file ends first, -1
+// when a read fails.
+int tamoku(int fd, char* hedef, std::size_t boy, off_t konum) {
   while (boy > 0) {
-    const ssize_t r = ::pread(fd, hedef, boy, konum);
+    const ssize_t r = platform::dosya.konumoku(fd, hedef, boy, konum);
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
+    if (r < 0) return -1;
+    if (r == 0) return 0;
     hedef += r;
     boy -= static_cast<std::size_t>(r);
     konum += r;
   }
-  return true;
+  return 1;
 }
 
 // --- the rewrite -------------------------------------------------------------
@@ -173,13 +192,17 @@ std::vector<std::string> fiiller() {
 int verbesayisi() {
   int fd = -1;
   const platform::acilis a = dosyaac(fd);
-  // Nothing to read in a name that is not a file; a missing file counts 1.
-  if (a == platform::acilis::duzenlidegil) return 0;
-  if (a != platform::acilis::acildi) return 1;
+  // A missing file counts 1; nothing can be read from a name that is not a
+  // file, nor from a file the disk fails to open.
+  if (a == platform::acilis::yok) return 1;
+  if (a != platform::acilis::acildi) return 0;
   struct stat st {};
-  const bool iyi = ::fstat(fd, &st) == 0;
-  ::close(fd);
-  if (!iyi) return 0;
+  const bool iyi = platform::dosya.bilgi(fd, &st) == 0;
+  platform::dosya.kapat(fd);
+  if (!iyi) {
+    diskhatasi();
+    return 0;
+  }
   const off_t n = st.st_size / static_cast<off_t>(kBoy);
   // A count beyond int only comes from a foreign file; the screens refuse
   // to change a dictionary that large anyway.
@@ -191,16 +214,21 @@ int oku(int index, char* buffer) {
   if (dosyaac(fd) != platform::acilis::acildi) return 1;
   const int n = verbesayisi();
   char kayit[kBoy];
-  if (index < 0 || index >= n ||
-      !tamoku(fd, kayit, kBoy, static_cast<off_t>(index) * static_cast<off_t>(kBoy))) {
+  const int okundu = index < 0 || index >= n
+                         ? 0
+                         : tamoku(fd, kayit, kBoy, static_cast<off_t>(index) * static_cast<off_t>(kBoy));
+  platform::dosya.kapat(fd);
+  if (okundu < 0) {
+    diskhatasi();
+    return 1;
+  }
+  if (okundu == 0) {
     // Written at the cursor through the screen, then a line break.
     platform::TextScreen& ekran = platform::screen();
     cputs("hata");
     if (ekran.where_y() < ekran.window().height()) gotoxy(1, ekran.where_y() + 1);
-    ::close(fd);
     return -2;
   }
-  ::close(fd);
   std::memcpy(buffer, kayit, kBoy);
   return 0;
 }

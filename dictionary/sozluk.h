@@ -12,10 +12,11 @@ namespace dictionary {
 inline constexpr int kKayitBoyu = 20;
 
 // Number of records; 1 (after a message and the key prompt) when the file is
-// missing.
+// missing, 0 (after its message) when it is no file or the disk fails.
 int verbesayisi();
 // Reads record `index` into the 20-byte `buffer`: 0 when read, 1 when the file
-// is missing (message and key prompt), -2 when index is outside the file.
+// is missing or the disk fails to read it (message and key prompt), -2 when
+// index is outside the file.
 int oku(int index, char* buffer);
 // Every verb of the file as it stands, in its order; none, and no message,
 // when it cannot be read.

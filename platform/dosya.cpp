@@ -63,7 +63,7 @@ degisim yerinekoy(const char* ad, const char* gecici, std::string_view veri, int
 
 dosyaislemleri gercekislemler() {
   return {gercekac, ::read,  ::write, ::fsync, ::close, ::rename,  ::unlink,
-          ::fstat,  ::fchmod, ::access, ::flock, ::lstat, ::realpath};
+          ::fstat,  ::fchmod, ::access, ::flock, ::lstat, ::realpath, ::pread};
 }
 
 dosyaislemleri dosya = gercekislemler();

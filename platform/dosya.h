@@ -36,6 +36,7 @@ struct dosyaislemleri {
   int (*kilitle)(int fd, int islem);                              // flock
   int (*baglantibilgi)(const char* ad, struct stat* st);          // lstat
   char* (*gercekyol)(const char* ad, char* tampon);               // realpath
+  ssize_t (*konumoku)(int fd, void* tampon, std::size_t boy, off_t konum);  // pread
 };
 // The real calls.
 dosyaislemleri gercekislemler();

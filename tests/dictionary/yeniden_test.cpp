@@ -69,7 +69,9 @@ int sahteesitle(int fd) {
   return ::fsync(fd);
 }
 int sahtekapat(int fd) {
-  if (simdi(adim::kapat)) {
+  // The close of the new file, not of a file read.
+  const bool yazilan = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY;
+  if (yazilan && simdi(adim::kapat)) {
     ::close(fd);  // the descriptor is gone whatever close says
     return errno = EIO, -1;
   }
@@ -130,7 +132,7 @@ TEST_F(Yeniden, EveryFailingStepLeavesTheOldDictionaryAndTellsTheUser) {
       {adim::yaz, 1, kDiskHatasi},
       {adim::kisayaz, 0, kDiskHatasi},
       {adim::esitle, 1, kDiskHatasi},
-      {adim::kapat, 2, kDiskHatasi},  // the first closes the file read
+      {adim::kapat, 1, kDiskHatasi},
       {adim::adlandir, 1, kDiskHatasi},
       // Only the folder's flush comes after the new file is in place: the
       // change is made, and the user is not told otherwise.
