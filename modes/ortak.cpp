@@ -141,23 +141,25 @@ bool fiilal(engine::hazirfiil& fiil) {
                                    [](char c) { return static_cast<unsigned char>(c) >= 128; });
   if (fiil.model == -1 || !aksanli) {
     if (const std::string o = oneri(fiil.mastar); !o.empty()) {
-      const std::string soru = " Vouliez-vous dire : " + o + " ? ";
+      // The suggestion keeps the pronoun and the particle typed, and shows
+      // the whole verb: se réveiller.
+      std::string yazilan;
+      if (fiil.fiilturu == engine::kPronominal) yazilan = "se ";
+      if (!fiil.parcacik.empty()) yazilan += fiil.parcacik + " ";
+      engine::hazirfiil onerilen = engine::fiilhazirla(yazilan + o);
+      const std::string soru = " Vouliez-vous dire : " + onerilen.baslik + " ? ";
       const int x = (78 - static_cast<int>(soru.size())) / 2 + 1;
       {
         const toolkit::renkkoru koru(kOneriRengi);
         gotoxy(x, 15);
         cputs(soru);
       }
-      const std::uint16_t tus = toolkit::tusoku();
+      const std::uint16_t tus = toolkit::tusal();
       gotoxy(x, 15);
       for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');
       if (tus == platform::key::kEsc) return false;
       if (tus == platform::key::kEnter) {
-        // The suggestion keeps the pronoun and the particle typed.
-        std::string yazilan;
-        if (fiil.fiilturu == engine::kPronominal) yazilan = "se ";
-        if (!fiil.parcacik.empty()) yazilan += fiil.parcacik + " ";
-        fiil = engine::fiilhazirla(yazilan + o);
+        fiil = std::move(onerilen);
         const std::string metin = fiil.baslik.substr(0, 20);
         gotoxy(27, 5);
         cputs(metin);
