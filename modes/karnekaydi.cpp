@@ -23,7 +23,7 @@ void karnemesaji(platform::degisim d) {
     const toolkit::renkkoru koru;
     platform::textcolor(toolkit::renk::kAcikKirmizi);
     toolkit::ortayayaz(toolkit::dosyamesaji(d, "KARNE.TXT"), kSatir);
-    toolkit::ortayayaz("Vos Résultats Ne Sont Pas Notés."_cp, kSatir + 1);
+    toolkit::ortayayaz("Vos Résultats Ne Sont Pas Enregistrés."_cp, kSatir + 1);
   }
   toolkit::tusbekle();
   satirsil(kSatir);

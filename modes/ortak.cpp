@@ -32,8 +32,8 @@ constexpr std::uint8_t kOneriRengi = toolkit::renk::kSariMavi;
 constexpr std::string_view kTurkceler[12] = {
     " seviyorum, severim ",      " seviyordum, severdim ",         " sev, sevelim, sevin ",
     " sevecegim ",               " sevdim ",                       " sevmistim ",
-    " sevmis olacagim ",         " sevdim (yazi dili) ",           " seveyim, sevmem (gerek) ",
-    " sevmis olayim, sevmis olmam (gerek) ", " severdim (kosul) ",    " sevmis olurdum "};
+    " sevmis olacagim ",         " sevdim (yazi dili) ",           " seveyim, sevmem gerek ",
+    " sevmis olayim, sevmis olmam gerek ", " severdim (kosul) ",    " sevmis olurdum "};
 }  // namespace
 
 const zaman& zamanlar(int t) {
