@@ -315,7 +315,7 @@ TEST_F(Karne, ARecordThatCannotBeKeptIsToldInABoxOfItsOwnAndTheGridComesBack) {
   for (int i = 0; i < 42; ++i) ust += "═";
   EXPECT_EQ(metin(s, 16, x - 2, sag), ust + "╗");
   EXPECT_EQ(metin(s, 17, x - 2, sag), "║ Dossier Sans Verrou : Rien N'Est Écrit ! ║");
-  EXPECT_EQ(kirpilmis(s, 18, x - 1, sag - 1), "Vos Résultats Ne Sont Pas Notés.");
+  EXPECT_EQ(kirpilmis(s, 18, x - 1, sag - 1), "Vos Résultats Ne Sont Pas Enregistrés.");
   EXPECT_EQ(metin(s, 19, x - 2, x - 2), "╚");
   // After the key the grid and the palette under the box are back.
   EXPECT_FALSE(iceriyor(ekran, "Dossier Sans Verrou"));
@@ -331,7 +331,7 @@ TEST_F(Karne, ADamagedRecordsFirstBadLineIsNamed) {
   const auto& s = console.waits().back();
   EXPECT_TRUE(iceriyor(s, "KARNE.TXT Est Abîmé : Réparez-le Ou Retirez-le !"));
   EXPECT_TRUE(iceriyor(s, "Première Erreur : Ligne 3."));
-  EXPECT_TRUE(iceriyor(s, "Vos Résultats Ne Sont Pas Notés."));
+  EXPECT_TRUE(iceriyor(s, "Vos Résultats Ne Sont Pas Enregistrés."));
 }
 
 TEST_F(Karne, ARecordThisUserMayNotReadIsNotCalledReadOnly) {
