@@ -32,6 +32,9 @@ struct dosyaislemleri {
   int (*izin)(int fd, mode_t kip);                                // fchmod
   int (*erisim)(const char* ad, int kip);                         // access
   int (*kilitle)(int fd, int islem);                              // flock
+  int (*bagla)(const char* eski, const char* yeni);               // link
+  int (*koruyarakadlandir)(const char* eski, const char* yeni);   // rename, never over a file
+  int (*klasoryap)(const char* ad, mode_t kip);                   // mkdir
 };
 // The real calls.
 dosyaislemleri gercekislemler();
