@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/zamanlar.h"
+#include "modes/prononcer.h"
 #include "platform/machine.h"
 #include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
@@ -115,12 +116,16 @@ int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) {
   const std::vector<int> sayfa = sayfala(boylar, kSigan);
 
   int y = kIlk;
+  // The right forms of the page's wrong rows, to be heard on Ctrl-P, each
+  // marked left of its line.
+  std::vector<okunacak> dogrular;
   for (int i = 0; i < d.n; ++i) {
     const auto ui = static_cast<std::size_t>(i);
     if (i > 0 && sayfa[ui] != sayfa[ui - 1]) {
       // The next page: the rows go, the title bars and the verb box stay.
-      if (const int tus = toolkit::tusbekle(); tus == toolkit::kIptal) return tus;
+      if (const int tus = prononcerbekle(dogrular, false); tus == toolkit::kIptal) return tus;
       toolkit::alantemizle(2, 2 + kIlk, 79, 2 + kSon);
+      dogrular.clear();
       y = kIlk;
     }
     const engine::satirsonucu& s = d.satir[ui];
@@ -129,10 +134,11 @@ int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) {
       cputs(s.yazilan);
     } else {
       yanlissatir(x, y, okx, altta, s.yazilan, dogrusu(i), s.fark, s.aciklama);
+      dogrular.push_back({std::string(dogrusu(i)), x - 2, altta ? y + 1 : y});
     }
     y += boylar[ui];
   }
-  return toolkit::tusbekle();
+  return prononcerbekle(dogrular, false);
 }
 
 void hatalariekle(std::vector<testhatasi>& liste, std::string_view fiil, int t, const engine::kabultablo& kabul,

@@ -18,7 +18,8 @@ namespace modes {
 // under the typed row when it does not fit beside), and the reason under
 // them in yellow. Rows keep the grid's two lines while they fit; else right
 // rows take one and what does not fit goes on the next page. Waits for a key
-// after each page; returns what tusbekle returned, kIptal as soon as Esc.
+// after each page, where Ctrl-P speaks the right forms of its wrong rows
+// (prononcerbekle); returns what tusbekle returned, kIptal as soon as Esc.
 int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);
 
 // One wrong row of a test, kept for the review.

@@ -12,9 +12,9 @@ namespace modes {
 // The feedback on a wrong table: "C'est Faux !" with the number of wrong rows
 // beside the grid (any key goes on), then the correction page: each row as
 // typed, the wrong ones with their wrong part in light red beside the right
-// form (the part to learn in light green) and the reason under them. Returns
-// 1 for an empty table (nothing shown, no key read), else what the last
-// tusbekle returned.
+// form (the part to learn in light green) and the reason under them; Ctrl-P
+// there speaks the right forms of the wrong rows. Returns 1 for an empty
+// table (nothing shown, no key read), else what the last tusbekle returned.
 int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const engine::denetim& d);
 
 }  // namespace modes

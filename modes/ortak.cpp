@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "dictionary/anlamlar.h"
 #include "engine/cp437.h"
 #include "dictionary/sozluk.h"
 #include "engine/zamanlar.h"
+#include "modes/prononcer.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/anahtar.h"
@@ -88,9 +90,12 @@ int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int
   if (n == 0) return 1;
   verbeyaz(title);
   toolkit::fiilciz(x, y, n, w);
+  std::vector<okunacak> satirlar;
   for (int i = 0; i < n; ++i) {
     gotoxy(x, y + 2 * i);
     cputs(table[static_cast<std::size_t>(i)].data());
+    // The marker two columns left of the grid's frame.
+    satirlar.push_back({table[static_cast<std::size_t>(i)].data(), x - 3, y + 2 * i});
   }
   // Flush right, clear of the grid (the verbs that have a note have short
   // forms; a note that would touch the grid is left out).
@@ -99,7 +104,7 @@ int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int
     gotoxy(notx, y + 2 * (n - 1));
     cputs(notu);
   }
-  return toolkit::tusbekle();
+  return prononcerbekle(satirlar, true);
 }
 
 void fransizdegil() {

@@ -32,8 +32,9 @@ void verbeyaz(std::string_view title);
 // The box alone, for a page that needs row 6 for itself.
 void verbekutusu(std::string_view title);
 // One page of forms: clears the page, draws the verb box and the forms in a
-// ruled grid at (x, y), and waits for a key. Returns 1 for an empty table
-// (nothing shown, no key read), else what tusbekle returned. `notu`, when
+// ruled grid at (x, y), and waits for a key, speaking the forms on Ctrl-P
+// (prononcerbekle, rows to choose with Up and Down). Returns 1 for an empty
+// table (nothing shown, no key read), else what tusbekle returned. `notu`, when
 // given, is a line that goes with the table (the other auxiliary of a verb
 // that takes both), drawn on the row of its last form, flush right.
 int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int y,

@@ -50,6 +50,7 @@ inline constexpr std::uint16_t kCtrlC = 0x2E03;
 inline constexpr std::uint16_t kCtrlE = 0x1205;
 inline constexpr std::uint16_t kCtrlT = 0x1414;
 inline constexpr std::uint16_t kCtrlR = 0x1312;
+inline constexpr std::uint16_t kCtrlP = 0x1910;
 inline constexpr std::uint16_t kCtrlF = 0x2106;
 inline constexpr std::uint16_t kQuestion = 0x353F;    // "?" on a US keyboard
 inline constexpr std::uint16_t kQuestionTr = 0x0C3F;  // "?" on a Turkish Q keyboard
@@ -117,7 +118,7 @@ constexpr std::uint16_t alt(char c) {
 static_assert(ascii('?') == kQuestion);
 static_assert(cp437_byte_of(cp437_char(0x82)) == 0x82 && cp437_byte_of(kEsc) == -1 && cp437_byte_of('a') == -1);
 static_assert(ctrl('c') == kCtrlC && ctrl('e') == kCtrlE && ctrl('t') == kCtrlT && ctrl('r') == kCtrlR &&
-              ctrl('f') == kCtrlF);
+              ctrl('p') == kCtrlP && ctrl('f') == kCtrlF);
 static_assert(alt('1') == kAlt1 && alt('f') == kAltF && alt('v') == kAltV && alt('p') == kAltP);
 
 }  // namespace platform::key

@@ -39,6 +39,11 @@ void nosound() { console().nosound(); }
 void delay(unsigned ms) { console().delay(ms, screen()); }
 std::int64_t seconds() { return console().now_seconds(); }
 
+bool can_speak() { return console().can_speak(); }
+void speak(std::span<const std::int16_t> samples, unsigned rate) { console().speak(samples, rate); }
+bool wait_speech() { return console().wait_speech(screen()); }
+void hush() { console().hush(); }
+
 void exit_program(int status) { throw ProgramExit{status}; }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/console.h"
@@ -52,6 +53,12 @@ void sound(unsigned hz);
 void nosound();
 void delay(unsigned ms);
 std::int64_t seconds();
+
+// Speech through the console's sound output (see Console).
+bool can_speak();
+void speak(std::span<const std::int16_t> samples, unsigned rate);
+bool wait_speech();
+void hush();
 
 // Ends the program with `status` (unwinds to the entry point).
 [[noreturn]] void exit_program(int status);

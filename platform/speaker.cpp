@@ -23,6 +23,24 @@ double square_wave(std::span<std::int16_t> out, unsigned hz, unsigned rate, doub
   return phase;
 }
 
+void resample(std::span<const std::int16_t> in, unsigned from, unsigned to, double& pos, std::int16_t& last,
+              std::vector<std::int16_t>& out) {
+  if (in.empty() || from == 0 || to == 0) return;
+  const double step = static_cast<double>(from) / to;
+  const auto n = static_cast<double>(in.size());
+  // Each output sample needs the input samples on either side of it; those
+  // whose right-hand one is in the next block wait for it.
+  for (; pos < n - 1; pos += step) {
+    const double f = std::floor(pos);
+    const auto i = static_cast<std::ptrdiff_t>(f);
+    const double a = i < 0 ? last : in[static_cast<std::size_t>(i)];
+    const double b = in[static_cast<std::size_t>(i + 1)];
+    out.push_back(static_cast<std::int16_t>(std::lround(a + (b - a) * (pos - f))));
+  }
+  pos -= n;
+  last = in.back();
+}
+
 #ifdef CONJ_HAVE_ALSA
 
 namespace {
@@ -73,6 +91,7 @@ bool Speaker::audible() const { return device_ != nullptr; }
 
 bool Speaker::play(unsigned hz, unsigned ms) {
   if (!device_) return false;
+  if (speaking()) hush();
   heard_by_ms_ = std::max(heard_by_ms_, steady_ms()) + ms;
   auto& buf = device_->samples;
   buf.resize(static_cast<std::size_t>(kRate) * ms / 1000);
@@ -119,6 +138,62 @@ void Speaker::stop() {
   phase_ = 0.0;
 }
 
+void Speaker::say(std::span<const std::int16_t> samples, unsigned rate) {
+  if (!device_ || samples.empty() || rate == 0) return;
+  if (!speaking() || rate != speech_rate_) {
+    if (speaking()) hush();
+    speech_.clear();
+    speech_fed_ = 0;
+    speech_start_ms_ = steady_ms();
+    speech_rate_ = rate;
+    speech_pos_ = 0.0;
+    speech_last_ = 0;
+  }
+  resample(samples, rate, kRate, speech_pos_, speech_last_, speech_);
+  feed();
+}
+
+void Speaker::feed() {
+  if (!device_ || speech_fed_ >= speech_.size()) return;
+  // Like the tones: a device that swallows samples faster than it plays
+  // them (a null sink, a file) is kept to the clock, one buffer ahead.
+  const std::uint64_t due =
+      (steady_ms() - speech_start_ms_ + kLatencyMs) * kRate / 1000;
+  if (due <= speech_fed_) return;
+  std::size_t want = std::min<std::size_t>(speech_.size(), due) - speech_fed_;
+  while (want > 0) {
+    const snd_pcm_sframes_t n =
+        snd_pcm_writei(device_->pcm, speech_.data() + speech_fed_, static_cast<snd_pcm_uframes_t>(want));
+    if (n > 0) {
+      speech_fed_ += static_cast<std::size_t>(n);
+      want -= static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n == -EAGAIN || n == 0) return;  // full: the next call goes on
+    // An underrun (a late call, or the idle device after a tone) or a suspend.
+    if (snd_pcm_recover(device_->pcm, static_cast<int>(n), 1) < 0) {
+      snd_pcm_drop(device_->pcm);
+      snd_pcm_close(device_->pcm);
+      device_.reset();
+      return;
+    }
+  }
+}
+
+bool Speaker::speaking() const {
+  if (!device_ || speech_.empty()) return false;
+  return speech_fed_ < speech_.size() ||
+         steady_ms() < speech_start_ms_ + speech_.size() * 1000 / kRate;
+}
+
+void Speaker::hush() {
+  speech_.clear();
+  speech_fed_ = 0;
+  if (!device_) return;
+  snd_pcm_drop(device_->pcm);
+  snd_pcm_prepare(device_->pcm);
+}
+
 #else  // no ALSA at build time: a speaker that is always silent
 
 struct Speaker::Device {};
@@ -127,6 +202,10 @@ Speaker::~Speaker() = default;
 bool Speaker::audible() const { return false; }
 bool Speaker::play(unsigned, unsigned) { return false; }
 void Speaker::stop() {}
+void Speaker::say(std::span<const std::int16_t>, unsigned) {}
+void Speaker::feed() {}
+bool Speaker::speaking() const { return false; }
+void Speaker::hush() {}
 
 #endif
 

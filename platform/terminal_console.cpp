@@ -232,6 +232,7 @@ void TerminalConsole::restore() {
   if (!active_) return;
   active_ = false;
   speaker_.stop();
+  speaker_.hush();
   // Signals first, so that none can interleave with the way out.
   restore_originals();
   g_terminal_taken = 0;
@@ -321,40 +322,68 @@ void TerminalConsole::draw(const TextScreen& screen) {
   refresh();
 }
 
-std::uint16_t TerminalConsole::read_key(const TextScreen& screen) {
+int TerminalConsole::wait_ms() const {
+  int ms = decoder_.wait_ms(now_ms());
+  // Speech is fed a little at a time while waiting.
+  if (speaker_.speaking() && (ms < 0 || ms > Speaker::kFeedMs)) ms = Speaker::kFeedMs;
+  return ms;
+}
+
+void TerminalConsole::take_input(int timeout_ms) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
+  const int ready = poll(fds, 2, timeout_ms);
+  if (ready < 0) {
+    if (errno == EINTR) return;
+    throw EndOfInput{};
+  }
   std::vector<std::uint16_t> decoded;
+  if (ready == 0) {
+    decoder_.idle(now_ms(), decoded);
+  } else if (fds[0].revents & POLLIN) {
+    char buf[256];
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n == 0) throw EndOfInput{};
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) return;
+      throw EndOfInput{};  // EIO: the terminal is gone
+    }
+    decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), now_ms(), decoded);
+  } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    throw EndOfInput{};
+  }
+  // Keys typed blind, while the window is too small, are dropped.
+  if (!too_small()) keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+}
+
+std::uint16_t TerminalConsole::read_key(const TextScreen& screen) {
   for (;;) {
     if (!keys_.empty()) {
+      // Any key stops the speech at once.
+      if (speaker_.speaking()) speaker_.hush();
       const std::uint16_t k = keys_.front();
       keys_.pop_front();
       return k;
     }
     draw(screen);
     if (!active_) throw EndOfInput{};
+    take_input(wait_ms());
+    speaker_.feed();
+  }
+}
 
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
-    const int ready = poll(fds, 2, decoder_.wait_ms(now_ms()));
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      throw EndOfInput{};
+void TerminalConsole::speak(std::span<const std::int16_t> samples, unsigned rate) { speaker_.say(samples, rate); }
+
+bool TerminalConsole::wait_speech(const TextScreen& screen) {
+  for (;;) {
+    if (!keys_.empty()) {
+      speaker_.hush();
+      return false;
     }
-    decoded.clear();
-    if (ready == 0) {
-      decoder_.idle(now_ms(), decoded);
-    } else if (fds[0].revents & POLLIN) {
-      char buf[256];
-      const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-      if (n == 0) throw EndOfInput{};
-      if (n < 0) {
-        if (errno == EINTR || errno == EAGAIN) continue;
-        throw EndOfInput{};  // EIO: the terminal is gone
-      }
-      decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), now_ms(), decoded);
-    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      throw EndOfInput{};
-    }
-    // Keys typed blind, while the window is too small, are dropped.
-    if (!too_small()) keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+    speaker_.feed();
+    if (!speaker_.speaking()) return true;
+    draw(screen);
+    if (!active_) throw EndOfInput{};
+    take_input(wait_ms());
   }
 }
 
@@ -369,6 +398,12 @@ void TerminalConsole::delay(unsigned ms, const TextScreen& screen) {
     pollfd fd = {g_wake_pipe[0], POLLIN, 0};
     if (poll(&fd, g_wake_pipe[0] >= 0 ? 1 : 0, static_cast<int>(end - now)) > 0) draw(screen);
   }
+}
+
+void TerminalConsole::sound(unsigned hz) {
+  // The tone takes the device.
+  if (speaker_.speaking()) speaker_.hush();
+  tone_ = hz;
 }
 
 void TerminalConsole::nosound() {

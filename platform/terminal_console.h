@@ -33,9 +33,13 @@ class TerminalConsole : public Console {
 
   std::uint16_t read_key(const TextScreen& screen) override;
   void delay(unsigned ms, const TextScreen& screen) override;
-  void sound(unsigned hz) override { tone_ = hz; }
+  void sound(unsigned hz) override;
   void nosound() override;
   std::int64_t now_seconds() override;
+  bool can_speak() override { return speaker_.audible(); }
+  void speak(std::span<const std::int16_t> samples, unsigned rate) override;
+  bool wait_speech(const TextScreen& screen) override;
+  void hush() override { speaker_.hush(); }
 
   // Gives the terminal back: main screen, cursor, colours and modes. Safe to
   // call more than once; the console draws nothing afterwards.
@@ -43,6 +47,12 @@ class TerminalConsole : public Console {
 
  private:
   void draw(const TextScreen& screen);
+  // Waits up to `timeout_ms` (-1: for ever) for input and adds the keys it
+  // makes to keys_.
+  void take_input(int timeout_ms);
+  // How long take_input may wait: the key decoder's timeout, shortened to
+  // the speech's feeding interval while speech plays.
+  int wait_ms() const;
   void service_events();
   void draw_too_small();
   bool too_small() const;

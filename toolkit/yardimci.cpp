@@ -157,23 +157,32 @@ void alanisikla(int x, int y, int w) {
   for (int c = std::max(sx, pencere.x1); c <= son; ++c) ekran.set_cell_attr(c, sy, eski[static_cast<std::size_t>(c - 1)]);
 }
 
-int tusbekle() {
-  std::uint16_t tus = 0;
+void tusistemi(bool goster) {
   {
-    const renkkoru koru(kTusRengi);
+    const renkkoru koru;
+    if (goster) platform::textattr(kTusRengi);
     ekraneski();
     cursor(0);
     gotoxy(77, 23);
-    cputs("TUS");
-    tus = tusoku();
+    // Erased in the caller's colour.
+    cputs(goster ? "TUS" : "   ");
   }
-  // Erased in the caller's colour.
-  gotoxy(77, 23);
-  cputs("   ");
   ekranyeni();
+}
+
+std::uint16_t tusal() {
+  tusistemi(true);
+  const std::uint16_t tus = tusoku();
+  tusistemi(false);
+  return tus;
+}
+
+int tussonucu(std::uint16_t tus) {
   if (tus == platform::key::kEsc) return kIptal;
   if (tus == platform::key::kDel) return kSil;
   return 0;
 }
+
+int tusbekle() { return tussonucu(tusal()); }
 
 }  // namespace toolkit

@@ -99,6 +99,13 @@ void ekraneski();
 // and leaves the work area current. Returns kIptal for Esc, kSil for Del, 0
 // for any other key.
 int tusbekle();
+// The same wait, returning the key itself.
+std::uint16_t tusal();
+// What tusbekle returns for `tus`.
+int tussonucu(std::uint16_t tus);
+// The prompt alone: shown in its colours, or erased in the current colour;
+// the work area is current afterwards.
+void tusistemi(bool goster);
 
 // Shows the w cells from (x, y) of the current window in reverse colours
 // for a moment: a refusal that the eye sees whatever the sound switch.

@@ -33,7 +33,7 @@ TEST(YardimDosyalari, EveryShippedFileFitsAndNamesOnlyRealKeys) {
   const std::set<std::string> tuslar = {
       "Esc", "Enter", "Del", "Backspace", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
       "F9", "F10", "Shift-F1", "Shift-F2", "Alt-1", "Alt-2", "Alt-3", "Alt-F", "Alt-V", "Alt-P",
-      "Ctrl-C", "Ctrl-E", "Ctrl-T", "Ctrl-R", "Ctrl-F", "Shift-F3", "Shift-F4",
+      "Ctrl-C", "Ctrl-E", "Ctrl-T", "Ctrl-R", "Ctrl-F", "Ctrl-P", "Shift-F3", "Shift-F4",
       "Shift-F5", "Shift-F6", "Shift-F7"};
   // Key names, and names of keys the program never reads.
   const std::regex tusadi(R"((?:\b(?:Alt|Ctrl|Shift|Sh)[-+]\w+)|\bF\d+\b|\b(?:Esc|ESC|Enter|Del|Backspace)\b)"

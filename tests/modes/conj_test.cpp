@@ -11,6 +11,7 @@
 #include "support/ekran.h"
 #include "support/klasor.h"
 #include "support/makine.h"
+#include "support/ses.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -40,7 +41,8 @@ class Conjugaison : public testsupport::AnahtarliMakine {
   }
 
   // Tense title of a page (screen row 4), without its padding.
-  static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 79); }
+  // Left of the Ctrl-P hint at the bar's right end.
+  static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 51); }
   // Forms of a page: the grid's cells, screen column 6 of rows 8, 10, ...
   static std::vector<std::string> formlar(const platform::TextScreen& s) {
     std::vector<std::string> f;
@@ -258,6 +260,107 @@ TEST_F(Oneri, EnterTakesTheDictionaryVerbEscLeavesAnotherKeyDeclines) {
   EXPECT_EQ(oneri("parler"), "");
   EXPECT_EQ(oneri(cp437::from_utf8("etre").text), cp437::from_utf8("être").text);
   EXPECT_EQ(oneri("asseoir"), "");
+}
+
+// The marker in front of a row while it is spoken or chosen: screen column 3,
+// two left of the grid's frame; the rows (8, 10, ...) that show it.
+std::vector<int> isaretli(const platform::TextScreen& s) {
+  std::vector<int> satirlar;
+  for (int y = 5; y <= 23; ++y)
+    if (metin(s, y, 3, 3) == "►") satirlar.push_back(y);
+  return satirlar;
+}
+
+TEST_F(Conjugaison, CtrlPSpeaksTheTableRowByRowMarkingEachWhileItIsHeard) {
+  SES_GEREKIR();
+  sadece({1});
+  console.type("parler");
+  console.press({key::kEnter, key::kCtrlP, key::kEnter});
+  conjugaison();
+  EXPECT_EQ(console.keys_left(), 0u);
+  const auto& duyulan = console.speech_waits();
+  ASSERT_EQ(duyulan.size(), 8u);
+  for (std::size_t i = 0; i < duyulan.size(); ++i) {
+    EXPECT_EQ(isaretli(duyulan[i]), std::vector<int>{8 + 2 * static_cast<int>(i)}) << i;
+    EXPECT_EQ(duyulan[i].cell(3, 8 + 2 * static_cast<int>(i)).attr & 0x0F, 14);  // yellow
+    EXPECT_EQ(metin(duyulan[i], 23, 77, 79), "TUS");  // a key is awaited all along
+  }
+  EXPECT_GT(console.spoken().size(), 8u);  // each row in blocks
+  // The hint at the right of the tense bar; after the speech no marker.
+  const auto& sayfa = console.waits().back();
+  EXPECT_EQ(metin(sayfa, 4, 61, 79), "Ctrl-P : prononcer ");
+  EXPECT_EQ(sayfa.cell(61, 4).attr, 0x1E);
+  EXPECT_EQ(baslik(sayfa), "PRESENT");
+  EXPECT_TRUE(isaretli(sayfa).empty());
+}
+
+TEST_F(Conjugaison, UpAndDownChooseTheRowThatCtrlPSpeaksAlone) {
+  SES_GEREKIR();
+  sadece({1});
+  console.type("parler");
+  // Up from none: the last row; Down past it: none again, then the first.
+  console.press({key::kEnter, key::kUp, key::kCtrlP, key::kDown, key::kDown, key::kDown, key::kCtrlP, key::kEsc});
+  conjugaison();
+  const auto& duyulan = console.speech_waits();
+  ASSERT_EQ(duyulan.size(), 2u);
+  EXPECT_EQ(isaretli(duyulan[0]), std::vector<int>{22});
+  EXPECT_EQ(isaretli(duyulan[1]), std::vector<int>{10});
+  const auto& w = console.waits();
+  ASSERT_GE(w.size(), 7u);
+  EXPECT_EQ(isaretli(w[w.size() - 5]), std::vector<int>{22});  // after the speech the choice stays
+  EXPECT_TRUE(isaretli(w[w.size() - 4]).empty());
+  EXPECT_EQ(isaretli(w[w.size() - 3]), std::vector<int>{8});
+}
+
+// Any key stops the speech at once and then does what it does on the page;
+// Ctrl-P only stops it.
+TEST_F(Conjugaison, AKeyStopsTheSpeechAndDoesWhatItDoes) {
+  SES_GEREKIR();
+  struct Durum {
+    std::uint16_t kesen;
+    std::vector<std::string> sayfalar;  // the pages of the keys after the verb
+  };
+  const Durum durumlar[] = {
+      {key::kEsc, {"PRESENT", "PRESENT"}},
+      {key::kEnter, {"PRESENT", "PRESENT", "IMPARFAIT"}},
+      {key::kCtrlP, {"PRESENT", "PRESENT", "PRESENT", "IMPARFAIT"}},
+  };
+  for (const Durum& d : durumlar) {
+    sadece({1, 2});
+    const std::size_t once = console.waits().size();
+    const std::size_t duyulmus = console.speech_waits().size();
+    console.type("parler");
+    console.press({key::kEnter, key::kCtrlP});
+    console.press_while_speaking(d.kesen);
+    console.press({key::kEnter, key::kEnter});
+    try {
+      conjugaison();
+    } catch (const platform::EndOfInput&) {
+    }
+    console.forget_keys();
+    // The first row only was heard.
+    EXPECT_EQ(console.speech_waits().size() - duyulmus, 1u) << d.kesen;
+    std::vector<std::string> basliklar;
+    for (std::size_t i = once + 7; i < console.waits().size(); ++i) basliklar.push_back(baslik(console.waits()[i]));
+    EXPECT_EQ(basliklar, d.sayfalar) << d.kesen;
+  }
+}
+
+TEST_F(Conjugaison, WithoutASoundDeviceCtrlPSaysSoAndThePageGoesOn) {
+  if (speech::hazirla() == speech::durum::derlenmedi) GTEST_SKIP() << "built without espeak-ng";
+  console.set_can_speak(false);
+  sadece({1, 2});
+  console.type("parler");
+  console.press({key::kEnter, key::kCtrlP, key::kEnter, key::kEsc});
+  conjugaison();
+  EXPECT_TRUE(console.speech_waits().empty());
+  const auto& w = console.waits();
+  ASSERT_GE(w.size(), 3u);
+  const auto& mesaj = w[w.size() - 2];
+  EXPECT_EQ(baslik(mesaj), "PRESENT");
+  EXPECT_EQ(testsupport::kirpilmis(mesaj, 4, 52, 79), "Pas de sortie son !");
+  EXPECT_EQ(metin(mesaj, 4, 60, 79), "Pas de sortie son ! ");  // the hint wholly covered
+  EXPECT_EQ(baslik(w.back()), "IMPARFAIT");
 }
 
 }  // namespace

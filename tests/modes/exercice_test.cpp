@@ -18,6 +18,7 @@
 #include "support/klasor.h"
 #include "support/klavye.h"
 #include "support/makine.h"
+#include "support/ses.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
 
@@ -62,7 +63,8 @@ class Exercices : public testsupport::AnahtarliMakine {
     return {console.waits().begin() + static_cast<long>(once), console.waits().end()};
   }
 
-  static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 79); }
+  // Left of the Ctrl-P hint at the bar's right end.
+  static std::string baslik(const platform::TextScreen& s) { return testsupport::kirpilmis(s, 4, 2, 51); }
   static int onplan(const platform::TextScreen& s, int x, int y) { return s.cell(x, y).attr & 0x0F; }
   int iyi() const {
     int n = 0;
@@ -163,6 +165,26 @@ TEST_F(Exercices, TwoWrongRowsAreShownWithTheRightFormAndAReasonAndOnlyTheyAreAs
   EXPECT_EQ(iyi(), 1);
   EXPECT_EQ(metin(machine.screen, 9, 61, 67), "Bravo !");
   EXPECT_EQ(metin(machine.screen, 8, 60, 79), "      konusmak      ");  // the meaning stays whole
+}
+
+TEST_F(Exercices, CtrlPOnTheCorrectionPageSpeaksTheRightFormsOfTheWrongRows) {
+  SES_GEREKIR();
+  sadece({1});
+  const auto t = beklenen("parler", 1);
+  fiil("parler");
+  yaz(t, {{1, "tu parl"}, {4, "xous parlons"}});
+  console.press(key::ascii(' '));  // on "C'est Faux !"
+  console.press({key::kCtrlP, key::kEsc});
+  calistir();
+  const auto& duyulan = console.speech_waits();
+  ASSERT_EQ(duyulan.size(), 2u);
+  // The marker at the row's left, on the wrong rows only: tu parles, nous parlons.
+  for (const auto& [i, y] : {std::pair{0, 10}, std::pair{1, 16}}) {
+    const auto& s = duyulan[static_cast<std::size_t>(i)];
+    for (int r = 8; r <= 22; r += 2) EXPECT_EQ(metin(s, r, 2, 2), r == y ? "►" : " ") << i << ' ' << r;
+  }
+  EXPECT_EQ(metin(console.waits().back(), 4, 61, 79), "Ctrl-P : prononcer ");
+  EXPECT_EQ(kotu(), 1);
 }
 
 TEST_F(Exercices, AShortWideTablesPaletteStaysClearOfTheFaultMessage) {
