@@ -123,6 +123,7 @@ sonuc yenidenyaz(Islem islem) {
     case platform::degisim::duzenlidegil:
       return sonuc::duzenlidegil;
     case platform::degisim::eskisi:
+    case platform::degisim::okunamaz:
     case platform::degisim::bozuk:
       break;
   }

@@ -361,7 +361,7 @@ void donusluque(cekimtablo& t, bool aspire, std::string_view parcacik) {
 
 void ucuncukisiler(cekimtablo& t) {
   for (std::size_t r = 0; r < kKisiSayisi; ++r)
-    if (r != 2 && r != 6) t[r].fill('\0');
+    if (r != 2 && r != 3 && r != 6 && r != 7) t[r].fill('\0');
 }
 
 bool haspire(std::string_view mastar) {

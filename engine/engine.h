@@ -13,7 +13,7 @@ namespace engine {
 
 // --- classification --------------------------------------------------------
 
-inline constexpr int kModelSayisi = 138;   // models 0..137
+inline constexpr int kModelSayisi = 141;   // models 0..140
 inline constexpr int kDilimSayisi = 18;    // slots of a model record
 
 // One slot of a model record: cut `kesim` letters off the infinitive, append
@@ -39,8 +39,8 @@ inline constexpr char kAvoir = 'a';
 inline constexpr char kEtre = 'e';
 
 // Which persons a verb has: all of them, the il row alone (il pleut, il
-// s'agit), the third persons il and ils (il sied, ils siéent), or the plural
-// persons of a reciprocal verb (nous nous entre-nuisons).
+// s'agit), the third persons il, elle, ils and elles (il sied, ils siéent),
+// or the plural persons of a reciprocal verb (nous nous entre-nuisons).
 enum class kisiler : std::uint8_t { hepsi, il, ucuncu, cogul };
 
 // What a prepared verb tells the builders beyond its kind and infinitive.
@@ -100,7 +100,7 @@ void kisisiz(cekimtablo& t);
 // `parcacik`: "en" or "y" between the reflexive pronoun and the verb (je m'en vais).
 void donuslu(cekimtablo& t, bool aspire = false, std::string_view parcacik = {});
 void donusluque(cekimtablo& t, bool aspire = false, std::string_view parcacik = {});
-// Keeps the il and ils rows alone.
+// Keeps the il, elle, ils and elles rows alone.
 void ucuncukisiler(cekimtablo& t);
 // True for a verb whose initial h blocks elision (je hais, je me hâte).
 bool haspire(std::string_view mastar);

@@ -105,6 +105,8 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
     const dilim& ils = f.kayit[4];
     f.ozellik.kisi = isaretmi(ils, '#') || isaretmi(ils, '*') ? kisiler::il : kisiler::ucuncu;
   }
+  if (f.fiilturu == kNormal && std::find(ucunculer.begin(), ucunculer.end(), f.mastar) != ucunculer.end())
+    f.ozellik.kisi = kisiler::ucuncu;
   // A reciprocal verb has only plural persons: s'entre-nuire, s'entraider.
   if (f.fiilturu == kPronominal && (f.mastar.starts_with("entre-") || (ozel && (ozel->isaret & kKarsilikli))))
     f.ozellik.kisi = kisiler::cogul;
@@ -125,14 +127,19 @@ std::string_view yardimcinotu(const hazirfiil& f) {
 }
 
 bool zamanvar(const hazirfiil& f, int t) {
-  if (t < 1 || t > kZamanSayisi) return false;
-  if (t == 3)
-    return f.fiilturu != kImpersonal && (f.ozellik.kisi == kisiler::hepsi || f.ozellik.kisi == kisiler::cogul);
-  // A compound tense needs the participle (gésir has none) and a verb that
-  // has compound tenses (se mourir has not).
-  if (yardimcili(t))
-    return !isaretmi(f.kayit[8], '*') && !(f.fiilturu == kPronominal && f.ozellik.bilesiksiz);
-  return true;
+  // The builders know every gap (an impersonal verb's impératif, gésir's
+  // participle, choir's subjonctif, se mourir's compound tenses): a tense
+  // exists when it has a form.
+  if (t < 1 || t > kZamanSayisi || f.model < 0) return false;
+  cekimtablo tab;
+  zamankur(t, f, tab);
+  return tab[0][0] != '\0';
+}
+
+bool cekimvar(const hazirfiil& f) {
+  for (int t = 1; t <= kZamanSayisi; ++t)
+    if (zamanvar(f, t)) return true;
+  return false;
 }
 
 fiilozellik ozellikler(const hazirfiil& f) {

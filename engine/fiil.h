@@ -31,10 +31,14 @@ struct hazirfiil {
 // text that is no single word of letters (and inner hyphens) has model -1.
 hazirfiil fiilhazirla(std::string_view yazilan);
 
-// Whether tense t (1..12) exists for the verb: a verb that has only the
-// third persons (il pleut, il s'agit, il sied) has no impératif, a verb
-// without a participle (gésir) or compound tenses (se mourir) none of those.
+// Whether tense t (1..12) exists for the verb, i.e. has a form: a verb that
+// has only the third persons (il pleut, il s'agit, il sied) has no
+// impératif, a verb without a participle (gésir) or compound tenses (se
+// mourir) none of those, choir no subjonctif présent.
 bool zamanvar(const hazirfiil& f, int t);
+// Whether the verb has a form in any tense; ester, quérir and ravoir have
+// only their infinitive.
+bool cekimvar(const hazirfiil& f);
 
 // When the verb takes the other auxiliary too: in which use, with an
 // example, in Turkish (at most kYardimciNotuBoyu characters); else "".

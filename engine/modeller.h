@@ -70,7 +70,7 @@ inline constexpr std::array<modelsatiri, kModelSayisi> kModeller = {{
     {47, "asseoir", "4ied/15 4ie/15 3y/15×3 ; 3y/2×2 ; 4iér/3 ; 4is ; 3y/4×2 ; 4iér/2 ; 4ied/15 3y/15×2 ; 4/9×3"},
     {48, "rapiécer", "4èc/1×2 3ç/1 2/1 4èc/1 ; 3ç/2 2/2 ; 0/3 ; 2é ; 4èc/4 2/4 ; 0/2 ; 4èc/1 3ç/1 2/1 ; 3ç/5×2 2/5"},
     {49, "surseoir", "4o/6×2 4oy/1×2 4oi/1 ; 4oy/2×2 ; 0/3 ; 4is ; 4oi/4 4oy/4 ; 0/2 ; 4o/6 4oy/1×2 ; 4/9×3"},
-    {50, "déchoir", "1/11×2 2y/1×2 1/1 ; *×2 ; 3err/3 ; 3u ; 1/4 2y/4 ; 3err/2 ; 1/11 2y/1×2 ; 3/13×3"},
+    {50, "déchoir", "1/11×2 2y/1×2 1/1 ; *×2 ; 3err/3 ; 3u ; 1/4 2y/4 ; 3err/2 ; *×3 ; 3/13×3"},
     {51, "rendre", "2/15 3/15 2/15×3 ; 2/2×2 ; 1/3 ; 2u ; 2/4×2 ; 1/2 ; 2/15×3 ; 2/9×3"},
     {52, "espérer", "4èr/1×2 2/1×2 4èr/1 ; 2/2×2 ; 0/3 ; 2é ; 4èr/4 2/4 ; 0/2 ; 4èr/1 2/1×2 ; 2/5×3"},
     {53, "battre", "3/11 4/11 2/11×3 ; 2/2×2 ; 1/3 ; 2u ; 2/4×2 ; 1/2 ; 3/11 2/11×2 ; 2/9×3"},
@@ -159,6 +159,11 @@ inline constexpr std::array<modelsatiri, kModelSayisi> kModeller = {{
     {136, "assoir", "3o/6×2 3oy/1×2 3oi/1 ; 3oy/2×2 ; 0/3 ; 3is ; 3oi/4 3oy/4 ; 0/2 ; 3o/6 3oy/1×2 ; 3/9×3"},
     // s'en ficher: aimer's forms, the participle of fiche (je m'en suis fichu)
     {137, "-ficher", "2/1×5 ; 2/2×2 ; 0/3 ; 2u ; 2/4×2 ; 0/2 ; 2/1×3 ; 2/5×3"},
+    // il appert, and no other form
+    {138, "apparoir", "# 5ert/0 #×3 ; *×2 ; * ; * ; *×2 ; * ; *×3 ; *×3"},
+    {139, "verglacer", "# 2/1 #×3 ; 3ç/2 # ; 0/3 ; 2é ; 2/4 # ; 0/2 ; #×3 ; 3ç/5 #×2"},
+    // déchoir without its subjonctif (que je choie is choyer's)
+    {140, "choir", "1/11×2 2y/1×2 1/1 ; *×2 ; 3err/3 ; 3u ; *×2 ; 3err/2 ; *×3 ; 3/13×3"},
 }};
 
 // The number of the model named `ad` ("céder", "-écer"); a name the table

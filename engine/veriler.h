@@ -30,7 +30,7 @@ struct kural {
   bool tamkelime = false;   // the verb must be the word itself, not end with it
 };
 
-inline constexpr int kKuralSayisi = 217;
+inline constexpr int kKuralSayisi = 222;
 
 namespace detay {
 constexpr kural kuralyap(int model, std::string_view kelime, int uzunluk) {
@@ -201,76 +201,81 @@ inline constexpr std::array<kural, kKuralSayisi + 1> kurallar = [] {
       kelimekurali(118, "reneiger"),         // 145
       kelimekurali(117, "neigeoter"),        // 146
       kelimekurali(117, "grêlasser"_cp),     // 147
-      kuralyap(120, "liserer", 7),           // 148
-      kuralyap(2, "lever", 4),               // 149
-      kuralyap(3, "semer", 4),               // 150
-      kuralyap(4, "amener", 4),              // 151
-      kuralyap(8, "peser", 4),               // 152
-      kuralyap(9, "céder"_cp, 4),            // 153
-      kuralyap(10, "jeter", 4),              // 154
-      kuralyap(50, "déchoir"_cp, 4),         // 155
-      kuralyap(70, "dissoudre", 9),          // 156
-      kuralyap(70, "absoudre", 8),           // 157
-      kuralyap(103, "inclure", 7),           // 158 inclus, incluse
-      kuralyap(103, "reclure", 7),           // 159 reclus, recluse
-      kuralyap(69, "conclure", 4),           // 160
-      kuralyap(52, "espérer"_cp, 4),         // 161
-      kuralyap(56, "répéter"_cp, 4),         // 162
-      kuralyap(55, "joindre", 6),            // 163
-      kuralyap(57, "craindre", 6),           // 164
-      kuralyap(55, "peindre", 6),            // 165
-      kuralyap(65, "croître"_cp, 5),         // 166
-      kuralyap(37, "revoir", 6),             // 167
-      kuralyap(112, "prévoir"_cp, 7),        // 168
-      kuralyap(36, "recevoir", 5),           // 169
-      kuralyap(18, "appauvrir", 6),          // 170
-      kuralyap(26, "couvrir", 4),            // 171
-      kuralyap(23, "cquérir"_cp, 7),         // 172
-      kuralyap(23, "nquérir"_cp, 7),         // 173
-      kuralyap(23, "equérir"_cp, 7),         // 174
-      kuralyap(123, "quérir"_cp, 6),         // 175
-      kuralyap(125, "férir"_cp, 5),          // 176
-      kuralyap(18, "aérir"_cp, 4),           // 177
-      kuralyap(123, "avenir", 6),            // 178
-      kuralyap(22, "tenir", 4),              // 179
-      kuralyap(5, "capeyer", 4),             // 180
-      kuralyap(15, "payer", 3),              // 181
-      kuralyap(13, "aissiéger"_cp, 4),       // 182
-      kuralyap(12, "appeler", 6),            // 183
-      kuralyap(12, "épeler"_cp, 6),          // 184
-      kuralyap(12, "capeler", 6),            // 185
-      kuralyap(12, "interpeler", 7),         // 186
-      kuralyap(11, "peler", 5),              // 187
-      kuralyap(11, "harceler", 8),           // 188
-      kuralyap(12, "nceler", 6),             // 189
-      kuralyap(12, "rceler", 6),             // 190
-      kuralyap(12, "iceler", 6),             // 191
-      kuralyap(11, "celer", 5),              // 192
-      kuralyap(11, "geler", 5),              // 193
-      kuralyap(11, "ciseler", 7),            // 194
-      kuralyap(11, "marteler", 7),           // 195
-      kuralyap(11, "manteler", 8),           // 196
-      kuralyap(11, "modeler", 7),            // 197
-      kuralyap(12, "aeler", 4),              // 198
-      kuralyap(100, "résoudre"_cp, 6),       // 199
-      kuralyap(133, "bruire", 6),            // 200
-      kuralyap(101, "luire", 5),             // 201
-      kuralyap(101, "nuire", 5),             // 202
-      kuralyap(80, "conduire", 4),           // 203
-      kuralyap(18, "assortir", 8),           // 204
-      kuralyap(18, "répartir"_cp, 8),        // 205
-      kuralyap(18, "impartir", 8),           // 206
-      kuralyap(24, "mentir", 6),             // 207
-      kuralyap(24, "repentir", 6),           // 208
-      kuralyap(24, "partir", 6),             // 209
-      kuralyap(24, "sortir", 6),             // 210
-      kuralyap(24, "sentir", 6),             // 211
-      kuralyap(6, "placer", 3),              // 212
-      kuralyap(7, "manger", 3),              // 213
-      kuralyap(37, "voir", 4),               // 214
-      kuralyap(51, "rendre", 3),             // 215
-      kuralyap(5, "aimer", 2),               // 216
-      kuralyap(18, "finir", 2),              // 217
+      kelimekurali(117, "pluviner"),         // 148
+      kelimekurali(139, "verglacer"),        // 149
+      kelimekurali(138, "apparoir"),         // 150
+      kelimekurali(123, "ester"),            // 151 ester (en justice): the infinitive alone
+      kelimekurali(140, "choir"),            // 152
+      kuralyap(120, "liserer", 7),           // 153
+      kuralyap(2, "lever", 4),               // 154
+      kuralyap(3, "semer", 4),               // 155
+      kuralyap(4, "amener", 4),              // 156
+      kuralyap(8, "peser", 4),               // 157
+      kuralyap(9, "céder"_cp, 4),            // 158
+      kuralyap(10, "jeter", 4),              // 159
+      kuralyap(50, "déchoir"_cp, 4),         // 160
+      kuralyap(70, "dissoudre", 9),          // 161
+      kuralyap(70, "absoudre", 8),           // 162
+      kuralyap(103, "inclure", 7),           // 163 inclus, incluse
+      kuralyap(103, "reclure", 7),           // 164 reclus, recluse
+      kuralyap(69, "conclure", 4),           // 165
+      kuralyap(52, "espérer"_cp, 4),         // 166
+      kuralyap(56, "répéter"_cp, 4),         // 167
+      kuralyap(55, "joindre", 6),            // 168
+      kuralyap(57, "craindre", 6),           // 169
+      kuralyap(55, "peindre", 6),            // 170
+      kuralyap(65, "croître"_cp, 5),         // 171
+      kuralyap(37, "revoir", 6),             // 172
+      kuralyap(112, "prévoir"_cp, 7),        // 173
+      kuralyap(36, "recevoir", 5),           // 174
+      kuralyap(18, "appauvrir", 6),          // 175
+      kuralyap(26, "couvrir", 4),            // 176
+      kuralyap(23, "cquérir"_cp, 7),         // 177
+      kuralyap(23, "nquérir"_cp, 7),         // 178
+      kuralyap(23, "equérir"_cp, 7),         // 179
+      kuralyap(123, "quérir"_cp, 6),         // 180
+      kuralyap(125, "férir"_cp, 5),          // 181
+      kuralyap(18, "aérir"_cp, 4),           // 182
+      kuralyap(123, "avenir", 6),            // 183
+      kuralyap(22, "tenir", 4),              // 184
+      kuralyap(5, "capeyer", 4),             // 185
+      kuralyap(15, "payer", 3),              // 186
+      kuralyap(13, "aissiéger"_cp, 4),       // 187
+      kuralyap(12, "appeler", 6),            // 188
+      kuralyap(12, "épeler"_cp, 6),          // 189
+      kuralyap(12, "capeler", 6),            // 190
+      kuralyap(12, "interpeler", 7),         // 191
+      kuralyap(11, "peler", 5),              // 192
+      kuralyap(11, "harceler", 8),           // 193
+      kuralyap(12, "nceler", 6),             // 194
+      kuralyap(12, "rceler", 6),             // 195
+      kuralyap(12, "iceler", 6),             // 196
+      kuralyap(11, "celer", 5),              // 197
+      kuralyap(11, "geler", 5),              // 198
+      kuralyap(11, "ciseler", 7),            // 199
+      kuralyap(11, "marteler", 7),           // 200
+      kuralyap(11, "manteler", 8),           // 201
+      kuralyap(11, "modeler", 7),            // 202
+      kuralyap(12, "aeler", 4),              // 203
+      kuralyap(100, "résoudre"_cp, 6),       // 204
+      kuralyap(133, "bruire", 6),            // 205
+      kuralyap(101, "luire", 5),             // 206
+      kuralyap(101, "nuire", 5),             // 207
+      kuralyap(80, "conduire", 4),           // 208
+      kuralyap(18, "assortir", 8),           // 209
+      kuralyap(18, "répartir"_cp, 8),        // 210
+      kuralyap(18, "impartir", 8),           // 211
+      kuralyap(24, "mentir", 6),             // 212
+      kuralyap(24, "repentir", 6),           // 213
+      kuralyap(24, "partir", 6),             // 214
+      kuralyap(24, "sortir", 6),             // 215
+      kuralyap(24, "sentir", 6),             // 216
+      kuralyap(6, "placer", 3),              // 217
+      kuralyap(7, "manger", 3),              // 218
+      kuralyap(37, "voir", 4),               // 219
+      kuralyap(51, "rendre", 3),             // 220
+      kuralyap(5, "aimer", 2),               // 221
+      kuralyap(18, "finir", 2),              // 222
       kuralyap(-1, "***", -1),
   }};
 }();
@@ -293,6 +298,15 @@ inline constexpr std::array<std::string_view, 34> etreler = {
     "tomber", "venir",
 };
 
+// --- third persons ----------------------------------------------------------------
+
+// Verbs said of things alone, in the third persons (il, elle, ils, elles):
+// la dette échoit, ce qui en résulte. Verbs whose model is impersonal say so
+// in the model.
+inline constexpr std::array<std::string_view, 4> ucunculer = {
+    "advenir", "échoir"_cp, "incomber", "résulter"_cp,
+};
+
 // --- both auxiliaries -----------------------------------------------------------
 
 // Verbs that take the other auxiliary too, in another use: the verbs of
@@ -308,9 +322,11 @@ struct ikiyardimcili {
 
 inline constexpr std::size_t kYardimciNotuBoyu = 43;
 
-inline constexpr std::array<ikiyardimcili, 18> ikiyardimcilar = {{
+inline constexpr std::array<ikiyardimcili, 20> ikiyardimcilar = {{
     {"accourir", "être ile de çekilir: il est accouru"_cp},
+    {"choir", "être ile de çekilir: il est chu"_cp},
     {"convenir", "Anlasmak anlaminda être: ils sont convenus"_cp},
+    {"déchoir"_cp, "Durumu anlatirken être: il est déchu"_cp},
     {"demeurer", "Kalmak anlaminda être: il est demeuré"_cp},
     {"descendre", "Düz nesneyle avoir: j'ai descendu la valise"_cp},
     {"entrer", "Düz nesneyle avoir: j'ai entré les données"_cp},

@@ -27,7 +27,9 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "record/karne.h"
+#include "record/reglages.h"
 #include "toolkit/anahtar.h"
+#include "toolkit/konusma.h"
 #include "toolkit/cumle.h"
 #include "toolkit/renk.h"
 #include "toolkit/yardimci.h"
@@ -60,6 +62,7 @@ constexpr std::size_t kListede = 10;
 constexpr std::uint16_t kIpucuTusu = key::kF4;
 constexpr std::uint16_t kCevapTusu = key::kF5;
 constexpr std::uint16_t kGecTusu = key::kF6;
+constexpr std::uint16_t kDikteTusu = key::kF7;   // dictation: on / off, then hear again
 
 // Right, wrong (or revealed), skipped; left with Esc before any marking, or
 // after a wrong answer, which still counts.
@@ -104,7 +107,7 @@ void baslik(std::size_t sira, std::size_t toplam) {
 // the reason, as the correction page draws them, alone on the page.
 int duzelt(const soru& s, const engine::kabultablo& kabul, const engine::satirsonucu& sonuc, bool gosterildi) {
   toolkit::alantemizle(2, 5, 79, 23);
-  verbekutusu(engine::fiilhazirla(s.fiil).baslik);
+  verbekutusu(s.fiil);
   {
     const toolkit::renkkoru koru;
     platform::textcolor(renk::kAcikYesil);
@@ -128,15 +131,18 @@ struct soruyeri {
   std::size_t toplam;
 };
 
-// Asks one prompt until it is answered, revealed or skipped; `ipucu`
-// becomes true when a hint was taken, `ipuclari` counts them.
-Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
+
+// Asks one prompt until it is answered, revealed or skipped; `ipucualdi`
+// becomes true when a hint was taken, `ipuclari` counts them, and `dogru`
+// receives the form asked. In dictation the form is heard, not its person.
+Sonuc sor(const soru& s, soruyeri yer, bool dikte, bool& ipucualdi, int& ipuclari, std::string& dogru) {
   const engine::hazirfiil fiil = engine::fiilhazirla(s.fiil);
   engine::kabultablo kabul;
   engine::kabulkur(s.zaman, fiil, kabul);
   const int n = engine::kabulsatirsayisi(kabul);
   if (s.satir >= n) return Sonuc::Gecildi;   // the engine no longer builds that row
   const auto satir = static_cast<std::size_t>(s.satir);
+  dogru = kabul[satir][0];
 
   platform::clrscr();
   baslik(yer.sira, yer.toplam);
@@ -145,9 +151,15 @@ Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
   turkce(z.turkce);
   verbeyaz(fiil.baslik);
   gotoxy(kAlanX - 1, kKisiY);
-  cputs("Personne :");
-  renkliyaz(kAlanX + 10, kKisiY, " " + kisiadi(s.zaman, kabul, s.satir) + " ", kKisiRengi);
-  tuslariyaz(kTuslarY, {{"F4", "Indice"}, {"F5", "Réponse"_cp}, {"F6", "Passer"}, {"Esc", "Fin"}});
+  if (dikte) {
+    cputs("Dictée :"_cp);
+    renkliyaz(kAlanX + 10, kKisiY, std::string(" Écoutez Et Écrivez "_cp), kKisiRengi);
+    tuslariyaz(kTuslarY, {{"F7", "Réécouter"_cp}, {"F4", "Indice"}, {"F5", "Réponse"_cp}, {"F6", "Passer"}, {"Esc", "Fin"}});
+  } else {
+    cputs("Personne :");
+    renkliyaz(kAlanX + 10, kKisiY, " " + kisiadi(s.zaman, kabul, s.satir) + " ", kKisiRengi);
+    tuslariyaz(kTuslarY, {{"F4", "Indice"}, {"F5", "Réponse"_cp}, {"F6", "Passer"}, {"Esc", "Fin"}});
+  }
 
   // The field is as wide as a row of the answer grid of the tense.
   cevaptablo cevap;
@@ -156,10 +168,16 @@ Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
   g.n = 1;
   const paletyeri p = izgaraciz(g, cevap);
   char* alan = cevap[0].data();
+  // Heard while the learner listens; his first key stops it.
+  if (dikte) toolkit::baslat(dogru);
   for (;;) {
     const int r = cumlealtum(alan, toolkit::kPalet, p.px, p.py + 1, g.x, g.y, g.w,
-                             {kIpucuTusu, kCevapTusu, kGecTusu});
+                             {kIpucuTusu, kCevapTusu, kGecTusu, kDikteTusu});
     if (r == -1) return Sonuc::Cikis;
+    if (r == kOzelTus + 3) {
+      if (dikte) toolkit::baslat(dogru);
+      continue;
+    }
     if (r == kOzelTus + 2) return Sonuc::Gecildi;
     if (r == kOzelTus) {
       const std::string ipucu = modes::ipucu(kabul[satir], std::string_view(alan, static_cast<std::size_t>(g.w)));
@@ -185,7 +203,8 @@ Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
     }
     const engine::denetim d = engine::denetle(fiil, s.zaman, kabul, tablo);
     const engine::satirsonucu& sonuc = d.satir[satir];
-    if (r == 1 && sonuc.fark < 0) {
+    // Heard, "ils parlent" is "il parle": in dictation either is right.
+    if (r == 1 && (sonuc.fark < 0 || (dikte && aynisesli(kabul, s.satir, alan)))) {
       bravo();
       return Sonuc::Dogru;
     }
@@ -194,15 +213,31 @@ Sonuc sor(const soru& s, soruyeri yer, bool& ipucualdi, int& ipuclari) {
   }
 }
 
-// The first screen: what a round is and its keys; false on Esc.
-bool acilis(std::size_t adet) {
+// The first screen: what a round is and its keys, and where speech can be
+// had, F7 for the dictation; false on Esc.
+bool acilis(std::size_t adet, bool& dikte) {
   const std::uint8_t renk = toolkit::eskirenk();
+  const bool konusur = toolkit::konusmadurumu() == toolkit::konusma::hazir;
+  if (!konusur) dikte = false;
   ortala(" " + std::to_string(adet) + (adet > 1 ? " Formes, Une Par Une " : " Forme "), 6, kSayiRengi);
   ortala("Tapez Chaque Forme Avec Son Pronom : nous parlons, que je sois.", 8, renk);
   ortala("Une Forme Fausse Est Corrigée, Puis Revient Plus Tard."_cp, 10, renk);
   tuslariyaz(12, {{"F4", "La Lettre Suivante"}, {"F5", "La Réponse"_cp}, {"F6", "Passer"}, {"Esc", "Fin"}});
-  ortala("Une Touche Pour Commencer, Esc Pour Revenir.", 14, renk);
-  return toolkit::tusbekle() != toolkit::kIptal;
+  ortala("Une Touche Pour Commencer, Esc Pour Revenir.", 18, renk);
+  for (;;) {
+    if (konusur) {
+      gotoxy(1, 14);
+      for (int k = 0; k < 78; ++k) platform::putch(' ');
+      tuslariyaz(14, {{"F7", dikte ? "Dictée : Oui, La Forme Est Entendue Et Non Lue"_cp
+                                   : "Dictée : Non"_cp}});
+    }
+    const std::uint16_t tus = toolkit::tusal();
+    if (konusur && tus == kDikteTusu) {
+      dikte = !dikte;
+      continue;
+    }
+    return toolkit::tussonucu(tus) != toolkit::kIptal;
+  }
 }
 
 // A form not right at the first try, for the summary.
@@ -262,7 +297,8 @@ void formes() {
     toolkit::tusbekle();
     return;
   }
-  if (!acilis(sorular.size())) return;
+  bool dikte = record::reglagesoku().dictee;
+  if (!acilis(sorular.size(), dikte)) return;
 
   tur sira(sorular);
   std::set<std::tuple<std::string, int, int>> sorulanlar;   // prompts met once
@@ -275,7 +311,8 @@ void formes() {
   while (!sira.bitti()) {
     const soru s = sira.simdiki();
     bool ipucualdi = false;
-    const Sonuc sonuc = sor(s, {adim + 1, adim + sira.kalan()}, ipucualdi, ipuclari);
+    std::string form;
+    const Sonuc sonuc = sor(s, {adim + 1, adim + sira.kalan()}, dikte, ipucualdi, ipuclari, form);
     if (sonuc == Sonuc::Cikis) break;
     ++adim;
     if (sonuc == Sonuc::Gecildi) {
@@ -288,13 +325,8 @@ void formes() {
     const bool dogru = sonuc == Sonuc::Dogru;
     if (ilk) {
       if (dogru && !ipucualdi) ++ilkte;
-      karne.kaydet(engine::fiilhazirla(s.fiil).baslik, s.zaman, dogru && !ipucualdi);
-      if (!dogru || ipucualdi) {
-        engine::kabultablo kabul;
-        engine::kabulkur(s.zaman, engine::fiilhazirla(s.fiil), kabul);
-        kacanlar.push_back({std::string(kabul[static_cast<std::size_t>(s.satir)][0]),
-                            engine::fiilhazirla(s.fiil).baslik + ", " + engine::zamanbasligi(s.zaman)});
-      }
+      karne.kaydet(s.fiil, s.zaman, dogru && !ipucualdi);
+      if (!dogru || ipucualdi) kacanlar.push_back({form, s.fiil + ", " + engine::zamanbasligi(s.zaman)});
     }
     if (sonuc == Sonuc::YanlisCikis) break;
     if (dogru) {

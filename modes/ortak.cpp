@@ -107,12 +107,18 @@ int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int
   return prononcerbekle(satirlar, true);
 }
 
-void fransizdegil() {
+namespace {
+void uyar(std::string_view mesaj) {
   gotoxy(18, 15);
-  cputs("Ce ne peut pas être un verbe français !"_cp);
+  cputs(mesaj);
   toolkit::seskotu();
   toolkit::tusbekle();
 }
+}  // namespace
+
+void fransizdegil() { uyar("Ce ne peut pas être un verbe français !"_cp); }
+
+void cekimsiz() { uyar("Ce verbe ne s'emploie qu'à l'infinitif !"_cp); }
 
 std::string oneri(std::string_view mastar) {
   const std::string aranan = cp437::base_letters(mastar);
@@ -161,6 +167,10 @@ bool fiilal(engine::hazirfiil& fiil) {
   }
   if (fiil.model == -1) {
     fransizdegil();
+    return false;
+  }
+  if (!engine::cekimvar(fiil)) {
+    cekimsiz();
     return false;
   }
   return true;

@@ -47,10 +47,12 @@ std::string oneri(std::string_view mastar);
 // Reads a verb at (27, 5) and prepares it; a word that a dictionary verb
 // matches but for its accents gets " Vouliez-vous dire : être ? ", which
 // Enter takes, Esc leaves and any other key declines. Returns false when the user left
-// (Esc) or the word has no conjugation model; the latter is told on screen
-// with the bad sound and a key.
+// (Esc), the word has no conjugation model or the verb no conjugated form;
+// the last two are told on screen with the bad sound and a key.
 bool fiilal(engine::hazirfiil& fiil);
 // The message for a word that has no conjugation model.
 void fransizdegil();
+// The message for a verb that has no conjugated form (ester, quérir).
+void cekimsiz();
 
 }  // namespace modes

@@ -7,6 +7,7 @@
 
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
+#include "speech/speech.h"
 
 namespace modes {
 
@@ -169,6 +170,20 @@ std::string ipucu(const engine::kabulsatiri& kabul, std::string_view yazilan) {
   std::size_t boy = enuzun + 1;
   if (boy < enyakin.size() && enyakin[boy - 1] == ' ') ++boy;
   return std::string(enyakin.substr(0, std::min(boy, enyakin.size())));
+}
+
+bool aynisesli(const engine::kabultablo& kabul, int satir, std::string_view yazilan) {
+  const std::string y = engine::duzelt(yazilan);
+  const int n = engine::kabulsatirsayisi(kabul);
+  if (satir < 0 || satir >= n || y.empty()) return false;
+  const std::string duyulan = speech::ipa(kabul[static_cast<std::size_t>(satir)][0]);
+  if (duyulan.empty()) return false;
+  for (int i = 0; i < n; ++i) {
+    const engine::kabulsatiri& r = kabul[static_cast<std::size_t>(i)];
+    for (int k = 0; k < r.sayi; ++k)
+      if (r[k] == y) return speech::ipa(y) == duyulan;
+  }
+  return false;
 }
 
 void tur::geriat() {

@@ -20,8 +20,8 @@ namespace modes {
 // Prompts in a round.
 inline constexpr int kTurBoyu = 20;
 
-// One form to type: a verb (its title, as the dictionary and the record
-// write it), a tense and a row of the tense's table.
+// One form to type: a verb (its title, as the engine gives it and the
+// record keeps it: "se laver"), a tense and a row of the tense's table.
 struct soru {
   std::string fiil;
   int zaman = 0;  // 1..12
@@ -50,6 +50,11 @@ std::string kisiadi(int zaman, const engine::kabultablo& kabul, int satir);
 // character (with the one after it when it is a blank). The whole form once
 // nothing is left to add.
 std::string ipucu(const engine::kabulsatiri& kabul, std::string_view yazilan);
+
+// In dictation, whether `yazilan` is a form of the tense (of any row) that
+// sounds like the form of row `satir`: "ils parlent" heard for "il parle".
+// Needs the French voice; false without it.
+bool aynisesli(const engine::kabultablo& kabul, int satir, std::string_view yazilan);
 
 // The order of a round: the prompts in turn; a wrong one comes back this
 // many prompts later (at the end when fewer are left).

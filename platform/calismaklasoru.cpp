@@ -186,9 +186,9 @@ hazirlik klasoruhazirla(const std::string& klasor, const std::string& veri, std:
     }
     const std::string hedef = klasor + "/" + ad;
     const std::string gecici = klasor + "/." + ad + ".kopya";
-    if (::lstat(hedef.c_str(), &st) == 0 || errno != ENOENT) {  // the learner's
+    if (dosya.baglantibilgi(hedef.c_str(), &st) == 0 || errno != ENOENT) {  // the learner's
       // A run that died after the copy was in place may have left this.
-      if (::lstat(gecici.c_str(), &st) == 0) dosya.sil(gecici.c_str());
+      if (dosya.baglantibilgi(gecici.c_str(), &st) == 0) dosya.sil(gecici.c_str());
       continue;
     }
     int hatano = 0;
@@ -202,7 +202,7 @@ hazirlik klasoruhazirla(const std::string& klasor, const std::string& veri, std:
 
 std::string yardimyolu(const std::string& veri, const char* ad) {
   struct stat st {};
-  if (veri.empty() || ::lstat(ad, &st) == 0 || errno != ENOENT) return ad;
+  if (veri.empty() || dosya.baglantibilgi(ad, &st) == 0 || errno != ENOENT) return ad;
   return veri + "/" + ad;
 }
 

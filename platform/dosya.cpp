@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <fcntl.h>
@@ -45,8 +47,9 @@ degisim yerinekoy(const char* ad, const char* gecici, std::string_view veri, int
   const int fd = dosya.ac(gecici, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0)
     return errno == EACCES || errno == EROFS || errno == EPERM ? degisim::saltokunur : degisim::eskisi;
-  if (st != nullptr) dosya.izin(fd, st->st_mode & 07777);  // the user's bits stay
-  bool iyi = tamyaz(fd, veri) && dosya.esitle(fd) == 0;
+  // The user's bits stay; a file that would lose them is not put in place.
+  bool iyi = st == nullptr || dosya.izin(fd, st->st_mode & 07777) == 0;
+  iyi = iyi && tamyaz(fd, veri) && dosya.esitle(fd) == 0;
   iyi = dosya.kapat(fd) == 0 && iyi;
   if (!iyi || dosya.adlandir(gecici, ad) != 0) {
     dosya.sil(gecici);
@@ -64,13 +67,14 @@ int gercekkoruyarakadlandir(const char* eski, const char* yeni) {
 }  // namespace
 
 dosyaislemleri gercekislemler() {
-  return {gercekac, ::read,  ::write, ::fsync, ::close, ::rename, ::unlink, ::fstat,
-          ::fchmod, ::access, ::flock, ::link,  gercekkoruyarakadlandir, ::mkdir};
+  return {gercekac, ::read,  ::write, ::fsync, ::close, ::rename,  ::unlink,
+          ::fstat,  ::fchmod, ::access, ::flock, ::lstat, ::realpath, ::link,
+          gercekkoruyarakadlandir, ::mkdir};
 }
 
 dosyaislemleri dosya = gercekislemler();
 
-klasorkilidi::klasorkilidi() : fd_(dosya.ac(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0)) {
+klasorkilidi::klasorkilidi(const char* klasor) : fd_(dosya.ac(klasor, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0)) {
   if (fd_ < 0) return;
   int r = 0;
   while ((r = dosya.kilitle(fd_, LOCK_EX)) != 0 && errno == EINTR) {
@@ -85,11 +89,20 @@ klasorkilidi::~klasorkilidi() {
 acilis okumakicinac(const char* ad, int& fd) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer for ever.
   fd = dosya.ac(ad, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
-  if (fd < 0) return errno == ENOENT ? acilis::yok : acilis::hata;
+  if (fd < 0) {
+    if (errno == ELOOP) return acilis::duzenlidegil;
+    if (errno != ENOENT) return acilis::hata;
+    // Missing, unless a link stands under the name and leads nowhere.
+    struct stat l {};
+    return dosya.baglantibilgi(ad, &l) == 0 && S_ISLNK(l.st_mode) ? acilis::duzenlidegil : acilis::yok;
+  }
   struct stat st {};
   const bool bilindi = dosya.bilgi(fd, &st) == 0;
   if (!bilindi || !S_ISREG(st.st_mode)) {
+    // The caller reads errno of the step that failed, not of the close.
+    const int hata = errno;
     dosya.kapat(fd);
+    errno = hata;
     fd = -1;
     return bilindi ? acilis::duzenlidegil : acilis::hata;
   }
@@ -124,7 +137,7 @@ degisim durumlaoku(const char* ad, std::size_t enfazla, std::string& icerik, mev
     case acilis::duzenlidegil:
       return degisim::duzenlidegil;
     case acilis::hata:
-      return errno == EACCES ? degisim::saltokunur : degisim::eskisi;
+      return errno == EACCES ? degisim::okunamaz : degisim::eskisi;
     case acilis::acildi:
       break;
   }
@@ -137,14 +150,48 @@ degisim durumlaoku(const char* ad, std::size_t enfazla, std::string& icerik, mev
 
 }  // namespace
 
+namespace {
+
+// Where a change of a file is made: the file, its temporary file and its
+// folder.
+struct yer {
+  std::string dosya;
+  std::string gecici;
+  std::string klasor;
+};
+
+// `ad` in the current folder, or, when `ad` is a symbolic link, the file it
+// leads to (through any chain of links) in that file's folder.
+degisim yerbul(const char* ad, const char* gecici, yer& y) {
+  y = {ad, gecici, "."};
+  struct stat l {};
+  if (dosya.baglantibilgi(ad, &l) != 0 || !S_ISLNK(l.st_mode)) return degisim::degismedi;
+  char* hedef = dosya.gercekyol(ad, nullptr);
+  if (hedef == nullptr) {
+    if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) return degisim::duzenlidegil;
+    return errno == EACCES ? degisim::okunamaz : degisim::eskisi;
+  }
+  y.dosya = hedef;
+  std::free(hedef);
+  const std::size_t bolu = y.dosya.rfind('/');
+  y.klasor = bolu == 0 ? "/" : y.dosya.substr(0, bolu);
+  y.gecici = y.klasor + "/" + gecici;
+  return degisim::degismedi;
+}
+
+}  // namespace
+
 degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
                  const degistirici& degisiklik) {
-  const klasorkilidi kilit;
+  yer y;
+  const degisim bulundu = yerbul(ad, gecici, y);
+  if (bulundu != degisim::degismedi) return bulundu;
+  const klasorkilidi kilit(y.klasor.c_str());
   if (!kilit.alindi()) return degisim::kilityok;
   std::string icerik;
   mevcut m{};
   struct stat st {};
-  const degisim okuma = durumlaoku(ad, enfazla, icerik, m, st);
+  const degisim okuma = durumlaoku(y.dosya.c_str(), enfazla, icerik, m, st);
   if (okuma != degisim::degismedi) return okuma;
   switch (degisiklik(icerik, m)) {
     case karar::birak:
@@ -156,8 +203,8 @@ degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
   }
   // Checked before anything is written: rename would replace a read-only
   // file as readily as any other.
-  if (m.vardi && saltokunurmu(ad, st)) return degisim::saltokunur;
-  return yerinekoy(ad, gecici, icerik, kilit.fd(), m.vardi ? &st : nullptr);
+  if (m.vardi && saltokunurmu(y.dosya.c_str(), st)) return degisim::saltokunur;
+  return yerinekoy(y.dosya.c_str(), y.gecici.c_str(), icerik, kilit.fd(), m.vardi ? &st : nullptr);
 }
 
 degisim dosyaoku(const char* ad, std::size_t enfazla, std::string& icerik, bool& vardi) {

@@ -6,7 +6,9 @@
 // exclusive lock on the working folder keeps two tutors running in the same
 // folder from losing each other's changes; where the lock cannot be taken,
 // nothing is written. A file the user made read-only, or a name that is not
-// a regular file (a folder, a FIFO), is left as it is.
+// a regular file (a folder, a FIFO, a link that leads nowhere), is left as
+// it is. A symbolic link is written through: the file it leads to is
+// replaced, in its own folder, under the same guarantees, and the link stays.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +34,8 @@ struct dosyaislemleri {
   int (*izin)(int fd, mode_t kip);                                // fchmod
   int (*erisim)(const char* ad, int kip);                         // access
   int (*kilitle)(int fd, int islem);                              // flock
+  int (*baglantibilgi)(const char* ad, struct stat* st);          // lstat
+  char* (*gercekyol)(const char* ad, char* tampon);               // realpath
   int (*bagla)(const char* eski, const char* yeni);               // link
   int (*koruyarakadlandir)(const char* eski, const char* yeni);   // rename, never over a file
   int (*klasoryap)(const char* ad, mode_t kip);                   // mkdir
@@ -41,12 +45,12 @@ dosyaislemleri gercekislemler();
 // The calls in use.
 extern dosyaislemleri dosya;
 
-// An exclusive lock on the current folder for the lifetime of the object.
-// Hold it from reading a file to writing it back, never while a key is
-// awaited.
+// An exclusive lock on a folder (the current one by default) for the
+// lifetime of the object. Hold it from reading a file to writing it back,
+// never while a key is awaited.
 class klasorkilidi {
  public:
-  klasorkilidi();
+  explicit klasorkilidi(const char* klasor = ".");
   ~klasorkilidi();
   klasorkilidi(const klasorkilidi&) = delete;
   klasorkilidi& operator=(const klasorkilidi&) = delete;
@@ -64,7 +68,7 @@ class klasorkilidi {
 enum class acilis {
   acildi,        // open, a regular file
   yok,           // there is no such file
-  duzenlidegil,  // a folder, a FIFO, a device: not opened
+  duzenlidegil,  // a folder, a FIFO, a device, a link to nothing: not opened
   hata,          // any other failure
 };
 // Opens `ad` for reading without ever waiting on a FIFO; the descriptor is
@@ -83,7 +87,8 @@ enum class degisim {
   klasoresitlenmedi,  // in place, only the folder's flush failed: the change is made
   kilityok,        // the folder lock could not be taken: nothing was read or written
   saltokunur,      // the file or the folder may not be written: left as it is
-  duzenlidegil,    // not a regular file: left as it is
+  okunamaz,        // the file may not be read by this user: left as it is
+  duzenlidegil,    // not a regular file (or a link to nothing): left as it is
   bozuk,           // the change could not make sense of the content: left as it is
 };
 // Whether the new content stands.
@@ -108,14 +113,17 @@ using degistirici = std::function<karar(std::string& icerik, const mevcut& m)>;
 // content and makes the result the content of `ad`: written to `gecici` (a
 // leftover there, or a link planted under that name, is removed, never
 // written through), flushed, renamed over `ad`, and the folder flushed. The
-// file keeps the permission bits it had (a new one gets 0644 less the umask).
+// file keeps the permission bits it had (a new one gets 0644 less the umask);
+// when they cannot be given to the new file, nothing changes. Where `ad` is
+// a symbolic link, all of this happens to the file it leads to, `gecici`
+// and the lock in that file's folder.
 degisim degistir(const char* ad, const char* gecici, std::size_t enfazla,
                  const degistirici& degisiklik);
 
 // Reads `ad` (at most `enfazla` bytes) without the lock: a replacement is
 // one rename, so a reader never sees half a file. degismedi when read, also
 // when there is no such file (`vardi` false, `icerik` empty); otherwise why
-// it could not be read (saltokunur for a file this user may not read).
+// it could not be read (okunamaz for a file this user may not read).
 degisim dosyaoku(const char* ad, std::size_t enfazla, std::string& icerik, bool& vardi);
 
 }  // namespace platform

@@ -140,16 +140,18 @@ void Speaker::stop() {
 
 void Speaker::say(std::span<const std::int16_t> samples, unsigned rate) {
   if (!device_ || samples.empty() || rate == 0) return;
-  if (!speaking() || rate != speech_rate_) {
+  const bool fresh = !speaking() || rate != speech_rate_;
+  if (fresh) {
     if (speaking()) hush();
     speech_.clear();
     speech_fed_ = 0;
-    speech_start_ms_ = steady_ms();
     speech_rate_ = rate;
     speech_pos_ = 0.0;
     speech_last_ = 0;
   }
   resample(samples, rate, kRate, speech_pos_, speech_last_, speech_);
+  // The clock starts with the first samples the device gets.
+  if (fresh) speech_start_ms_ = steady_ms();
   feed();
 }
 

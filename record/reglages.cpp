@@ -46,6 +46,7 @@ reglages reglagescoz(std::string_view metin) {
     const std::string ad = kucuk(kirp(satir.substr(0, esit)));
     const std::string deger = kucuk(kirp(satir.substr(esit + 1)));
     if (ad == "intro") evethayir(deger, r.intro);
+    if (ad == "dictee") evethayir(deger, r.dictee);
   }
   return r;
 }

@@ -4,6 +4,8 @@
 //
 //   # the opening animation: oui (shown) or non
 //   intro = non
+//   # the quick drill starts in dictation where speech can be had
+//   dictee = oui
 //
 // A '#' starts a comment; blanks around names and values do not count, nor
 // does the case of their letters. A line this version does not know, or a
@@ -19,7 +21,8 @@ namespace record {
 inline constexpr const char* kReglagesDosyasi = "reglages.txt";
 
 struct reglages {
-  bool intro = true;  // the opening animation before the main screen
+  bool intro = true;    // the opening animation before the main screen
+  bool dictee = false;  // the quick drill's dictation, on from its start
 };
 
 // The settings a text gives, over the defaults.

@@ -27,6 +27,8 @@ std::string dosyamesaji(platform::degisim d, std::string_view ad) {
       return std::string("Dossier Sans Verrou : Rien N'Est Écrit !"_cp);
     case platform::degisim::saltokunur:
       return std::string(ad) + " Est En Lecture Seule !";
+    case platform::degisim::okunamaz:
+      return std::string(ad) + std::string(" : Accès En Lecture Refusé !"_cp);
     case platform::degisim::duzenlidegil:
       return std::string(ad) + " N'Est Pas Un Fichier !";
     case platform::degisim::bozuk:

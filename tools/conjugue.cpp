@@ -170,6 +170,12 @@ bool isle(std::string_view girdi, bool kesik, std::size_t satirno, const ayarlar
     bildir(out, satirno, girdi, cp437::to_utf8("Ce ne peut pas être un verbe français !"_cp));
     return false;
   }
+  // A verb used in its infinitive alone (ester, quérir) has no form to
+  // write: it is told, and is no fault of the input.
+  if (!engine::cekimvar(f)) {
+    bildir(out, satirno, girdi, cp437::to_utf8("Ce verbe ne s'emploie qu'à l'infinitif !"_cp));
+    return true;
+  }
   if (a.tsv)
     tsvformlari(girdi, f, a.degiskenler, out);
   else

@@ -121,6 +121,51 @@ TEST(DogruFransizca, PronominalAgreement) {
   });
 }
 
+// The persons and tenses a verb has: the tenses that exist, then a few
+// whole tables.
+TEST(DogruFransizca, PersonsAndTensesThatExist) {
+  struct zamanlari {
+    const char* fiil;
+    std::vector<int> var;   // the tenses that have a form
+  };
+  const std::vector<int> hepsi = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const std::vector<int> emirsiz = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  for (const zamanlari& z : std::vector<zamanlari>{
+           {"aimer", hepsi},
+           {"échoir", {1, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+           {"advenir", emirsiz},
+           {"résulter", emirsiz},
+           {"incomber", emirsiz},
+           {"déchoir", {1, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+           {"choir", {1, 4, 5, 6, 7, 8, 10, 11, 12}},
+           {"apparoir", {1}},
+           {"ester", {}},
+           {"quérir", {}},
+           {"pluviner", emirsiz},
+           {"verglacer", emirsiz},
+       }) {
+    const hazirfiil f = fiilhazirla(cp(z.fiil));
+    std::vector<int> var;
+    for (int t = 1; t <= 12; ++t)
+      if (zamanvar(f, t)) var.push_back(t);
+    EXPECT_EQ(var, z.var) << z.fiil;
+    EXPECT_EQ(cekimvar(f), !z.var.empty()) << z.fiil;
+  }
+  const std::vector<std::pair<const char*, std::vector<std::pair<int, satirlistesi>>>> tablolar = {
+      {"échoir", {{PRE, {"il échoit", "elle échoit", "ils échoient", "elles échoient"}},
+                  {PC, {"il est échu", "elle est échue", "ils sont échus", "elles sont échues"}}}},
+      {"advenir", {{PS, {"il advint", "elle advint", "ils advinrent", "elles advinrent"}}}},
+      {"résulter", {{SUBJ, {"qu'il résulte", "qu'elle résulte", "qu'ils résultent", "qu'elles résultent"}}}},
+      {"choir", {{PRE, {"je chois", "tu chois", "il choit", "elle choit", "nous choyons", "vous choyez",
+                        "ils choient", "elles choient"}}}},
+      {"apparoir", {{PRE, {"il appert"}}}},
+      {"pluviner", {{PRE, {"il pluvine"}}, {PC, {"il a pluviné"}}}},
+      {"verglacer", {{IMP, {"il verglaçait"}}, {PS, {"il verglaça"}}}},
+  };
+  for (const auto& [fiil, zamanlar] : tablolar)
+    for (const auto& [t, satirlar] : zamanlar) EXPECT_EQ(cekim(fiil, t), satirlar) << fiil << ", tense " << t;
+}
+
 // The -oyer and -uyer verbs of Lefff: no accepted form of theirs keeps y
 // before a mute e (j'emploie, j'emploierai; never j'employe).
 TEST(DogruFransizca, OyerAndUyerVerbsNeverKeepYBeforeAMuteE) {

@@ -89,7 +89,7 @@ TEST(Kabulkur, VariantsFrenchAccepts) {
       {"préférer", 11, 0, "je préfèrerais", -1},
       {"émouvoir", 5, 0, "j'ai ému", -1},
       {"mouvoir", 5, 0, "j'ai mu", -1},
-      {"échoir", 4, 2, "il échoira", -1},
+      {"échoir", 4, 0, "il échoira", -1},
       // être agreement
       {"aller", 5, 0, "je suis allée", -1},
       {"aller", 5, 2, "il est allée", 11},

@@ -95,7 +95,7 @@ const std::vector<ornek> kOrnekler = {
     {"asseoir", 47, "j'assieds|nous asseyons|ils asseyent|j'asseyais|j'assiérai|j'ai assis|que j'asseye|assieds|il assit"},
     {"rapiécer", 48, "je rapièce|nous rapiéçons|ils rapiècent|je rapiéçais|je rapiécerai|j'ai rapiécé|que je rapièce|rapièce|il rapiéça"},
     {"surseoir", 49, "je sursois|nous sursoyons|ils sursoient|je sursoyais|je surseoirai|j'ai sursis|que je sursoie|sursois|il sursit"},
-    {"déchoir", 50, "je déchois|nous déchoyons|ils déchoient|-|je décherrai|j'ai déchu|que je déchoie|déchois|il déchut"},
+    {"déchoir", 50, "je déchois|nous déchoyons|ils déchoient|-|je décherrai|j'ai déchu|que je déchoie|-|il déchut"},
     {"attendre", 51, "j'attends|nous attendons|ils attendent|j'attendais|j'attendrai|j'ai attendu|que j'attende|attends|il attendit"},
     {"espérer", 52, "j'espère|nous espérons|ils espèrent|j'espérais|j'espérerai|j'ai espéré|que j'espère|espère|il espéra"},
     {"combattre", 53, "je combats|nous combattons|ils combattent|je combattais|je combattrai|j'ai combattu|que je combatte|combats|il combattit"},
@@ -183,6 +183,9 @@ const std::vector<ornek> kOrnekler = {
     {"stupéfaire", 135, "-|-|-|-|-|j'ai stupéfait|-|-|-"},
     {"assoir", 136, "j'assois|nous assoyons|ils assoient|j'assoyais|j'assoirai|j'ai assis|que j'assoie|assois|il assit"},
     {"s'en ficher", 137, "je m'en fiche|nous nous en fichons|ils s'en fichent|je m'en fichais|je m'en ficherai|je m'en suis fichu|que je m'en fiche|fiche-t'en|il s'en ficha"},
+    {"apparoir", 138, "-|-|-|-|-|-|-|-|-"},
+    {"verglacer", 139, "-|-|-|il verglaçait|il verglacera|il a verglacé|qu'il verglace|-|il verglaça"},
+    {"choir", 140, "je chois|nous choyons|ils choient|-|je cherrai|j'ai chu|-|-|il chut"},
 };
 
 TEST(Modeller, EachModelOnAVerbOfItsOwn) {

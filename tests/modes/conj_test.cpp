@@ -185,6 +185,20 @@ TEST_F(Conjugaison, AWordWithoutModelGetsTheMessageAndTheBadSound) {
   }
 }
 
+// A verb with its infinitive alone: a message of its own, no empty pages.
+TEST_F(Conjugaison, AVerbWithoutAConjugatedFormSaysSo) {
+  for (const char* fiil : {"ester", "ravoir"}) {
+    const auto sonra = calistir(fiil);
+    ASSERT_EQ(sonra.size(), 1u) << fiil;
+    EXPECT_EQ(sutun(sonra[0], 17, "Ce verbe ne s'emploie qu'à l'infinitif !"), 19) << fiil;
+    EXPECT_EQ(console.tones().front().hz, 4500u);
+  }
+  // apparoir has one form: one page.
+  const auto sayfalar = calistir("apparoir");
+  ASSERT_EQ(sayfalar.size(), 1u);
+  EXPECT_EQ(formlar(sayfalar[0]), (std::vector<std::string>{"il appert"}));
+}
+
 TEST_F(Conjugaison, EscLeavesAtOnceAndDelTurnsThePage) {
   EXPECT_EQ(calistir("aimer", key::kEsc).size(), 1u);
   EXPECT_EQ(calistir("aimer", key::kDel).size(), 12u);

@@ -188,20 +188,19 @@ TEST_F(Exercices, CtrlPOnTheCorrectionPageSpeaksTheRightFormsOfTheWrongRows) {
 }
 
 TEST_F(Exercices, AShortWideTablesPaletteStaysClearOfTheFaultMessage) {
-  // Two rows (qu'il s'ensuive, qu'ils s'ensuivent) 25 letters wide in the
-  // subjonctif passé: the palette box goes below the message's rows.
+  // Four rows (qu'il s'ensuive ... qu'elles s'ensuivent) 28 letters wide in
+  // the subjonctif passé: the palette box goes below the message's rows.
   sadece({10});
   fiil("s'ensuivre");
-  testsupport::satiryaz(console, "x");
-  testsupport::satiryaz(console, "y");
+  for (const char* s : {"x", "y", "z", "w"}) testsupport::satiryaz(console, s);
   console.press(key::kEsc);
   console.press(key::kEsc);
   const auto sayfalar = calistir();
-  ASSERT_EQ(sayfalar.size(), 6u);   // four keys in the grid, the message, the correction
-  const auto& faux = sayfalar[4];
+  ASSERT_EQ(sayfalar.size(), 10u);   // eight keys in the grid, the message, the correction
+  const auto& faux = sayfalar[8];
   EXPECT_EQ(metin(faux, 9, 61, 72), "C'est Faux !");
-  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 2 fautes");
-  EXPECT_EQ(metin(faux, 12, 41, 59), "é è ê ' ô û î ï ç â");
+  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 4 fautes");
+  EXPECT_EQ(metin(faux, 12, 44, 62), "é è ê ' ô û î ï ç â");
 }
 
 TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {
@@ -266,8 +265,8 @@ TEST_F(Exercices, NoTenseOrNoVerbAsksTheVerbAndLeaves) {
   EXPECT_EQ(console.keys_left(), 0u);
 }
 
-TEST_F(Exercices, AnEmptyTenseCountsRightAtOnce) {
-  // gésir has no futur: the good sound, and no key is read.
+TEST_F(Exercices, ATenseTheVerbDoesNotHaveIsNotAsked) {
+  // gésir has no futur: no page, no sound, no key read.
   sadece({4});
   console.press({key::ascii('g'), key::kF2});
   fiil("sir");
@@ -275,7 +274,8 @@ TEST_F(Exercices, AnEmptyTenseCountsRightAtOnce) {
   const auto sayfalar = calistir();
   EXPECT_TRUE(sayfalar.empty());
   EXPECT_EQ(console.keys_left(), 1u);
-  EXPECT_EQ(iyi(), 1);
+  EXPECT_EQ(iyi(), 0);
+  EXPECT_EQ(kotu(), 0);
 }
 
 TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {

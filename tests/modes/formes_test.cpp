@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "support/klasor.h"
 #include "support/klavye.h"
 #include "support/makine.h"
+#include "support/ses.h"
 #include "toolkit/yardimci.h"
 
 namespace modes {
@@ -157,6 +159,49 @@ TEST_F(Formes, WithNoTenseSelectedOrNothingToAskTheDrillSaysSo) {
   formes();
   EXPECT_TRUE(iceriyor(console.waits().back(), "Pas De Verbe A Demander : Le Dictionnaire Est Vide."));
   EXPECT_EQ(console.keys_left(), 0u);
+}
+
+TEST_F(Formes, DictationSpeaksTheFormInsteadOfShowingItsPersonWhereSpeechCanBeHad) {
+  SES_GEREKIR();
+  console.press({key::kF7, key::kEnter});                     // dictation on, then the round
+  // Heard, "ils parlent" and "il parle" are one: the other person is right.
+  const std::map<std::string, std::string> ayni = {{"il parle", "ils parlent"}, {"ils parlent", "il parle"},
+                                                   {"elle parle", "elles parlent"}, {"elles parlent", "elle parle"}};
+  const auto a = ayni.find(form(0));
+  const std::string duyulan = a == ayni.end() ? form(0) : a->second;
+  console.type(duyulan.substr(0, 2));
+  console.press(key::kF7);                                    // hear it again
+  console.type(duyulan.substr(2));
+  console.press(key::kEnter);
+  console.press(key::kEsc);                                   // in the next prompt
+  console.press(key::kEnter);                                 // the summary
+  formes();
+  EXPECT_EQ(console.keys_left(), 0u);
+  const auto& ilkekran = console.waits().front();
+  EXPECT_TRUE(iceriyor(ilkekran, "F7 Dictée : Non"));
+  EXPECT_TRUE(iceriyor(console.waits()[1], "F7 Dictée : Oui, La Forme Est Entendue Et Non Lue"));
+  const auto& soru0 = ilk("FORMES  :  1 / 8");
+  EXPECT_EQ(kirpilmis(soru0, 8, 2, 40), "Dictée :    Écoutez Et Écrivez");
+  EXPECT_FALSE(iceriyor(soru0, "Personne"));
+  EXPECT_TRUE(iceriyor(soru0, "F7 Réécouter   F4 Indice"));
+  // Spoken on the page, again on F7, and on the next page.
+  EXPECT_GE(console.spoken().size(), 3u);
+  EXPECT_TRUE(iceriyor(console.waits().back(), " 1 / 1 Justes Du Premier Coup ")) << duyulan;
+}
+
+TEST_F(Formes, WithoutSpeechDictationIsNotOfferedAndTheSettingTurnsItOnWhereItIs) {
+  console.set_can_speak(false);
+  std::ofstream("reglages.txt") << "dictee = oui\n";
+  console.press({key::kF7, key::kEsc});                       // F7 only starts the round
+  formes();
+  EXPECT_FALSE(iceriyor(console.waits().front(), "Dictée"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Personne :"));
+  EXPECT_TRUE(console.spoken().empty());
+  if (!testsupport::sesyoksa().empty()) return;
+  console.set_can_speak(true);
+  console.press({key::kEsc});
+  formes();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "F7 Dictée : Oui"));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // review drills what is due, the progress screen shows it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/cp437.h"
 #include "modes/modlar.h"
+#include "platform/dosya.h"
 #include "platform/keys.h"
 #include "record/karne.h"
 #include "support/beklenen.h"
@@ -63,7 +65,7 @@ class Karne : public testsupport::AnahtarliMakine {
   std::vector<std::string> zamanlar() const {
     std::vector<std::string> z;
     for (const auto& s : console.waits()) {
-      const std::string b = kirpilmis(s, 4, 2, 79);
+      const std::string b = kirpilmis(s, 4, 2, 51);  // left of the Ctrl-P hint
       if (!b.empty() && (z.empty() || z.back() != b)) z.push_back(b);
     }
     return z;
@@ -291,6 +293,18 @@ TEST_F(Karne, ADamagedRecordIsToldAndLeftAsItIs) {
     EXPECT_TRUE(iceriyor(console.waits().back(), "KARNE.TXT Est Abîmé"));
   }
   EXPECT_EQ(icerik(), bozuk);
+}
+
+TEST_F(Karne, ARecordThisUserMayNotReadIsNotCalledReadOnly) {
+  yaz(record::karne{});
+  platform::dosya.ac = [](const char* ad, int bayraklar, int kip) {
+    if (std::string_view(ad) == record::kDosya) return errno = EACCES, -1;
+    return platform::gercekislemler().ac(ad, bayraklar, kip);
+  };
+  console.press(key::kEnter);
+  progres();
+  platform::dosya = platform::gercekislemler();
+  EXPECT_TRUE(iceriyor(console.waits().back(), "KARNE.TXT : Accès En Lecture Refusé !"));
 }
 
 TEST_F(Karne, ProgressShowsEachTenseTheLastFortnightAndWhatIsDue) {

@@ -11,6 +11,7 @@
 
 #include "engine/cp437.h"
 #include "engine/fiil.h"
+#include "support/ses.h"
 
 namespace modes {
 namespace {
@@ -172,6 +173,31 @@ TEST(SoruCekici, ThePersonOfARowAndTheHint) {
     engine::kabultablo kabul;
     engine::kabulkur(d.zaman, engine::fiilhazirla(d.fiil), kabul);
     EXPECT_EQ(ipucu(kabul[static_cast<std::size_t>(d.satir)], d.yazilan), d.ipucu) << d.yazilan;
+  }
+}
+
+TEST(SoruCekici, InDictationAFormOfTheTenseThatSoundsTheSameIsRight) {
+  SES_GEREKIR();
+  struct durum {
+    const char* fiil;
+    int zaman, satir;
+    const char* yazilan;
+    bool dogru;
+  };
+  const durum durumlar[] = {
+      {"parler", 1, 2, "ils parlent", true},    // il paʁl
+      {"parler", 1, 6, "il parle", true},
+      {"parler", 1, 3, "Elles parlent", true},  // as the marking reads it
+      {"parler", 1, 2, "elle parle", false},
+      {"parler", 1, 0, "tu parles", false},
+      {"finir", 1, 2, "ils finissent", false},  // heard apart
+      {"parler", 1, 2, "il parl", false},       // no form of the table
+      {"parler", 2, 2, "ils parlaient", true},  // il paʁlɛ
+  };
+  for (const durum& d : durumlar) {
+    engine::kabultablo kabul;
+    engine::kabulkur(d.zaman, engine::fiilhazirla(d.fiil), kabul);
+    EXPECT_EQ(aynisesli(kabul, d.satir, d.yazilan), d.dogru) << d.fiil << " " << d.yazilan;
   }
 }
 

@@ -10,23 +10,29 @@
 namespace record {
 namespace {
 
-TEST(Reglages, TheOpeningIsOnUnlessALineSaysNon) {
+TEST(Reglages, EachSettingKeepsItsDefaultUnlessALineSaysOtherwise) {
   struct durum {
     const char* metin;
     bool intro;
+    bool dictee;
   };
   const durum durumlar[] = {
-      {"", true},
-      {"intro = non\n", false},
-      {"  INTRO=Non  \r\n", false},            // case, blanks, a Windows line end
-      {"intro = non # chaque jour", false},    // a comment after it; no last line end
-      {"# intro = non\n", true},               // a comment only
-      {"intro = non\nintro = oui\n", true},    // the last line wins
-      {"intro = no\n", true},                  // a slip leaves the default
-      {"intro non\nintroduction = non\n", true},
-      {"dictee = oui\nintro = non\n", false},  // a setting of another version
+      {"", true, false},
+      {"intro = non\n", false, false},
+      {"  INTRO=Non  \r\n", false, false},              // case, blanks, a Windows line end
+      {"intro = non # chaque jour", false, false},      // a comment after it; no last line end
+      {"# intro = non\n", true, false},                 // a comment only
+      {"intro = non\nintro = oui\n", true, false},      // the last line wins
+      {"intro = no\n", true, false},                    // a slip leaves the default
+      {"intro non\nintroduction = non\n", true, false},
+      {"dictee = oui\nintro = non\n", false, true},
+      {"couleurs = non\ndictee = Oui\n", true, true},   // a setting of another version
   };
-  for (const durum& d : durumlar) EXPECT_EQ(reglagescoz(d.metin).intro, d.intro) << d.metin;
+  for (const durum& d : durumlar) {
+    const reglages r = reglagescoz(d.metin);
+    EXPECT_EQ(r.intro, d.intro) << d.metin;
+    EXPECT_EQ(r.dictee, d.dictee) << d.metin;
+  }
 }
 
 TEST(Reglages, TheWorkingFoldersFileIsReadAndNoFileMeansTheDefaults) {

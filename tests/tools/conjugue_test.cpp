@@ -127,11 +127,20 @@ TEST(Conjugue, CapitalsAreFoldedAndSEnSYVerbsTaken) {
     EXPECT_NE(c.cikti.find(parca), std::string::npos) << parca;
 }
 
-TEST(Conjugue, EmptyTenseShowsItsTitleAndAMarker) {
-  const calisma c = calistir({"gésir"});
+TEST(Conjugue, TensesAVerbDoesNotHaveAreLeftOutAndAnInfinitiveAloneIsSaid) {
+  calisma c = calistir({"gésir"});
   EXPECT_EQ(c.durum, 0);
-  EXPECT_NE(c.cikti.find("\nFUTUR SIMPLE\n    -\n"), std::string::npos);
+  EXPECT_EQ(c.cikti.find("FUTUR SIMPLE"), std::string::npos);
   EXPECT_NE(c.cikti.find("\nPRESENT\n    je gis\n"), std::string::npos);
+  // A verb used in its infinitive alone: told on stderr, no refusal.
+  c = calistir({"ester"});
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(c.cikti, "");
+  EXPECT_EQ(c.hata, "conjugue : « ester » : Ce verbe ne s'emploie qu'à l'infinitif !\n");
+  c = calistir({"--tsv"}, "ester\naimer\n");
+  EXPECT_EQ(c.durum, 0);
+  EXPECT_EQ(c.cikti.rfind("aimer\t1\t0\tj'aime\n", 0), 0u);
+  EXPECT_EQ(c.hata, "conjugue : ligne 1 : « ester » : Ce verbe ne s'emploie qu'à l'infinitif !\n");
 }
 
 // The command line as a filter: options in any order, "--", verbs from the
@@ -300,15 +309,18 @@ TEST(ConjugueTsv, StreamsManyVerbs) {
 TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
   const calisma c = calistir({"--tsv"}, oku(VERBES));
   EXPECT_EQ(c.durum, 0);
-  EXPECT_EQ(c.hata, "");
+  EXPECT_EQ(c.hata,
+            "conjugue : ligne 72 : « accroire » : Ce verbe ne s'emploie qu'à l'infinitif !\n"
+            "conjugue : ligne 3188 : « ester » : Ce verbe ne s'emploie qu'à l'infinitif !\n"
+            "conjugue : ligne 5447 : « ravoir » : Ce verbe ne s'emploie qu'à l'infinitif !\n");
   std::uint64_t h = 0xcbf29ce484222325u;
   for (const char ch : c.cikti) {
     h ^= static_cast<unsigned char>(ch);
     h *= 0x100000001b3u;
   }
-  EXPECT_EQ(c.cikti.size(), 20458590u);
-  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642705);
-  EXPECT_EQ(h, 0x4bce3595206c0d21u) << std::hex << h;
+  EXPECT_EQ(c.cikti.size(), 20449013u);
+  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642368);
+  EXPECT_EQ(h, 0x963bd70f8704aa66u) << std::hex << h;
 }
 
 }  // namespace
