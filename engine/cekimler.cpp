@@ -326,6 +326,7 @@ void tamlayanekle(cekimtablo& t, std::string_view tamlayan) {
 
 void bosalt(cekimtablo& t) {
   for (auto& s : t) s.fill('\0');
+  for (std::size_t r = 0; r < kKisiSayisi; ++r) t.kisi[r] = static_cast<std::int8_t>(r);
 }
 
 void kesme(std::string& metin, char harf) {
@@ -339,17 +340,26 @@ void sikistir(cekimtablo& t) {
   std::size_t w = 0;
   for (std::size_t r = 0; r < kKisiSayisi; ++r) {
     if (t[r][0] == '\0') continue;
-    if (w != r) t[w] = t[r];
+    if (w != r) {
+      t[w] = t[r];
+      t.kisi[w] = t.kisi[r];
+    }
     ++w;
   }
-  for (; w < kKisiSayisi; ++w) t[w].fill('\0');
+  for (; w < kKisiSayisi; ++w) {
+    t[w].fill('\0');
+    t.kisi[w] = -1;
+  }
 }
 
 void kisisiz(cekimtablo& t) {
   satir il = t[2];
   il[kSatirBoyu - 1] = '\0';
+  const std::int8_t kisi = t.kisi[2];
   bosalt(t);
   t[0] = il;
+  t.kisi[0] = kisi;
+  sikistir(t);
 }
 
 void donuslu(cekimtablo& t, bool aspire, std::string_view parcacik) {
@@ -417,6 +427,7 @@ void imperatif(const tablo& kayit, char fiilturu, std::string_view mastar, cekim
   constexpr std::string_view kDonusluEk[3] = {"-toi", "-nous", "-vous"};
   // With "en" or "y" the pronoun of the singular elides: va-t'en, prends-t'y.
   constexpr std::string_view kParcacikliEk[3] = {"-t'", "-nous-", "-vous-"};
+  t.kisi = {1, 4, 5, -1, -1, -1, -1, -1};
   for (std::size_t r = o.kisi == kisiler::cogul ? 1 : 0; r < 3; ++r) {
     const dilim& d = kayit[12 + r];
     if (isaretli(d)) continue;

@@ -76,9 +76,18 @@ inline constexpr int kEnUzunMastar = 38;
 // Bytes of one row, terminator included.
 inline constexpr int kSatirBoyu = kEnUzunMastar + 25 + 1;
 
+// The rows of a form table, without more.
+using satirdizisi = std::array<std::array<char, kSatirBoyu>, kKisiSayisi>;
+
 // Eight zero-terminated rows; after a builder the existing forms stand at the
-// top and an empty row means "no more forms".
-using cekimtablo = std::array<std::array<char, kSatirBoyu>, kKisiSayisi>;
+// top and an empty row means "no more forms". `kisi` keeps the person each
+// row stands for (0..7: je .. elles; -1 after the last row): a table without
+// some persons (il pleut; nous nous entraidons; the impératif's tu, nous,
+// vous) has them at other rows than their number. The row operations below
+// keep it.
+struct cekimtablo : satirdizisi {
+  std::array<std::int8_t, kKisiSayisi> kisi = {0, 1, 2, 3, 4, 5, 6, 7};
+};
 
 // Number of non-empty rows and the greatest row length of a table.
 int satirsayisi(const cekimtablo& t);
@@ -90,11 +99,14 @@ extern const std::array<std::array<const char*, kKisiSayisi>, kEkGrubuSayisi> ek
 
 // --- shared operations -------------------------------------------------------
 
+// Empties every row; each row stands for its own person again.
 void bosalt(cekimtablo& t);
 // Elision: a final "e" before a, e, i, o, u, h and the accented vowels becomes
 // an apostrophe; otherwise a blank is appended.
 void kesme(std::string& metin, char harf);
+// Moves the non-empty rows to the top, in order, with their persons.
 void sikistir(cekimtablo& t);
+// Keeps the il row alone, at the top.
 void kisisiz(cekimtablo& t);
 // `aspire`: the verb begins with an h aspiré, before which no pronoun elides.
 // `parcacik`: "en" or "y" between the reflexive pronoun and the verb (je m'en vais).

@@ -146,26 +146,4 @@ inline constexpr auto kYazimlar = [] {
   };
 }();
 
-// --- reasons ---------------------------------------------------------------------
-
-// The Turkish reason of a wrong row, one text per kind (engine::Neden, in its
-// order); %1 and %2 stand for the words the classifier names.
-inline constexpr std::array<std::string_view, 15> kNedenMetinleri = {{
-    "",
-    "Subjonctif que ile kurulur: %1",
-    "Zamire dikkat: %1",
-    "%1: h aspiré, %2 olmaz"_cp,
-    "Sesli harften önce kesme: %1"_cp,
-    "Bu fiil %1 ile çekilir"_cp,
-    "être ile ortaç özneye uyar: %1"_cp,
-    "avoir ile ortaç özneye uymaz: %1"_cp,
-    "Dönüslü zamir düz nesne degil, ortaç uymaz: %1"_cp,
-    "Aksana dikkat: %1",
-    "%1 gibi: %2",
-    "Bu zaman ve kisinin eki: -%1",
-    "Yardimci fiil bu zamanda: %1",
-    "Ortaç (participe passé): %1"_cp,
-    "Dogrusu: %1",
-}};
-
 }  // namespace engine

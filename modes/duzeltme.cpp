@@ -42,11 +42,26 @@ void renkliyaz(int x, int y, std::string_view metin, int renk) { isaretliyaz(x, 
 // Whether the right form, after the arrow at column okx, ends by the right edge.
 bool yaninasigar(int okx, std::string_view dogru) { return okx + kOk + boy(dogru) - 1 <= kSagSinir; }
 
+// A reason cut at blanks into lines that end by the right edge from column x.
+std::vector<std::string_view> nedensatirlari(std::string_view neden, int x) {
+  const auto genislik = static_cast<std::size_t>(std::max(1, kSagSinir - x + 1));
+  std::vector<std::string_view> r;
+  while (neden.size() > genislik) {
+    std::size_t k = neden.rfind(' ', genislik);
+    if (k == std::string_view::npos || k == 0) k = genislik;
+    r.push_back(neden.substr(0, k));
+    neden.remove_prefix(k);
+    while (!neden.empty() && neden.front() == ' ') neden.remove_prefix(1);
+  }
+  r.push_back(neden);
+  return r;
+}
+
 // A wrong row: typed (wrong part in light red; a blank row shows "-"), "->",
 // the right form (from the first difference in light green), the reason
-// below. The right form stands after the arrow at column okx, or, `altta`,
-// on a line of its own under the typed row, letter under letter: a wrong row
-// takes 2 lines, or 3.
+// below, on as many lines as it needs. The right form stands after the arrow
+// at column okx, or, `altta`, on a line of its own under the typed row,
+// letter under letter.
 void yanlissatir(int x, int y, int okx, bool altta, std::string_view yazilan, std::string_view dogru, int fark,
                  std::string_view neden) {
   const int yx = altta ? x + kOk : x;
@@ -61,7 +76,12 @@ void yanlissatir(int x, int y, int okx, bool altta, std::string_view yazilan, st
   gotoxy(okx, y);
   cputs("->");
   isaretliyaz(okx + kOk, y, dogru, fark, kAcikYesil);
-  renkliyaz(x + 2, y + 1, neden, kSari);
+  for (const std::string_view s : nedensatirlari(neden, x + 2)) renkliyaz(x + 2, ++y, s, kSari);
+}
+
+// The lines yanlissatir takes.
+int yanlisboyu(int x, bool altta, std::string_view neden) {
+  return (altta ? 2 : 1) + static_cast<int>(nedensatirlari(neden, x + 2).size());
 }
 
 // Splits blocks of the given heights into pages of `sigan` lines, a block
@@ -106,8 +126,8 @@ int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d) {
   std::vector<int> boylar;
   int toplam = 0;
   for (int i = 0; i < d.n; ++i) {
-    const bool yanlis = d.satir[static_cast<std::size_t>(i)].fark >= 0;
-    boylar.push_back(yanlis && altta ? 3 : 2);
+    const engine::satirsonucu& s = d.satir[static_cast<std::size_t>(i)];
+    boylar.push_back(s.fark >= 0 ? yanlisboyu(x, altta, s.aciklama) : 2);
     toplam += boylar.back();
   }
   if (toplam > kSigan)
@@ -161,7 +181,7 @@ void testgozden(const std::vector<testhatasi>& liste) {
   // Each mistake: its verb and tense, then its rows; a page holds as many
   // whole mistakes as fit.
   std::vector<int> boylar;
-  for (const testhatasi& h : liste) boylar.push_back(yaninasigar(okx(h), h.dogru) ? 3 : 4);
+  for (const testhatasi& h : liste) boylar.push_back(1 + yanlisboyu(x, !yaninasigar(okx(h), h.dogru), h.neden));
   const std::vector<int> sayfa = sayfala(boylar, kSon - kIlk + 1);
   const int sayfalar = liste.empty() ? 0 : sayfa.back() + 1;
   std::size_t i = 0;

@@ -16,8 +16,9 @@ namespace modes {
 // typed, a wrong one as typed with its wrong part in light red, the right
 // form beside it with the part to learn in light green (on a line of its own
 // under the typed row when it does not fit beside), and the reason under
-// them in yellow. Rows keep the grid's two lines while they fit; else right
-// rows take one and what does not fit goes on the next page. Waits for a key
+// them in yellow, cut at blanks over more lines when it is long: nothing is
+// cut off. Rows keep the grid's two lines while they fit; else right rows
+// take one and what does not fit goes on the next page. Waits for a key
 // after each page, where Ctrl-P speaks the right forms of its wrong rows
 // (prononcerbekle); returns what tusbekle returned, kIptal as soon as Esc.
 int duzeltmesayfasi(const engine::kabultablo& kabul, const engine::denetim& d);

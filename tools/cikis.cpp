@@ -54,7 +54,7 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degisk
                              (degiskenler ? (engine::kKabulSayisi - 1) * (1 + kEnuzunBicim) : 0);
   char* p = out.yer(engine::kZamanSayisi * engine::kKisiSayisi * enuzun);
   engine::cekimtablo tablo;
-  static_assert(sizeof tablo == engine::kKisiSayisi * engine::kSatirBoyu);
+  static_assert(sizeof(engine::satirdizisi) == engine::kKisiSayisi * engine::kSatirBoyu);
   // The rows are read in blocks that may reach past their terminator:
   // within the table but for the last row, which is copied.
   static_assert(cp437::kZeroPadding <= engine::kSatirBoyu);
@@ -89,6 +89,33 @@ void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degisk
     }
   }
   out.ilerle(p);
+}
+
+void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degiskenler, cikis& out,
+                 const std::function<std::string(std::string_view)>& ek) {
+  engine::cekimtablo tablo;
+  engine::kabultablo kabul;
+  for (int t = 1; t <= engine::kZamanSayisi; ++t) {
+    engine::zamankur(t, f, tablo);
+    if (degiskenler) engine::kabulkur(t, f, kabul);
+    for (std::size_t r = 0; r < tablo.size() && tablo[r][0] != '\0'; ++r) {
+      const std::string_view bicim(tablo[r].data(), strnlen(tablo[r].data(), tablo[r].size()));
+      out.yaz(satir);
+      out.yaz('\t');
+      out.yaz(std::to_string(t));
+      out.yaz('\t');
+      out.yaz(static_cast<char>('0' + r));
+      out.yaz('\t');
+      out.yaz437(bicim);
+      for (int k = 1; degiskenler && k < kabul[r].sayi; ++k) {
+        out.yaz('\t');
+        out.yaz437(kabul[r][k]);
+      }
+      out.yaz('\t');
+      out.yaz(ek(bicim));
+      out.yaz('\n');
+    }
+  }
 }
 
 }  // namespace conjugue

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,5 +57,10 @@ class cikis {
 // With `degiskenler`, each line goes on with <TAB> and every other form
 // French accepts for that row.
 void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degiskenler, cikis& out);
+// The same lines, each ending with one more column that `ek` makes from the
+// line's form (code page 437 in, UTF-8 out): for a column that takes far
+// longer to make than the table, such as its pronunciation.
+void tsvformlari(std::string_view satir, const engine::hazirfiil& f, bool degiskenler, cikis& out,
+                 const std::function<std::string(std::string_view)>& ek);
 
 }  // namespace conjugue

@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/fiil.h"
 #include "engine/zamanlar.h"
+#include "speech/speech.h"
 #include "tools/cikis.h"
 
 namespace {
@@ -33,6 +34,7 @@ using conjugue::tsvformlari;
 struct ayarlar {
   bool tsv = false;
   bool degiskenler = false;
+  bool ipa = false;
   bool yardim = false;
   bool surum = false;
 };
@@ -54,6 +56,10 @@ constexpr secenek kSecenekler[] = {
      "avec --tsv : après chaque forme, <TAB> et chacune des autres\n"
      "formes que le français admet pour ce rang (je paye à côté de\n"
      "je paie)"},
+    {"--ipa", "", &ayarlar::ipa,
+     "la prononciation de chaque forme dans l'alphabet phonétique\n"
+     "international (API), par la voix française d'espeak-ng : avec\n"
+     "--tsv en dernière colonne, sinon entre barres après la forme"},
     {"--help", "-h", &ayarlar::yardim, "affiche cette aide et termine"},
     {"--version", "", &ayarlar::surum, "affiche la version et termine"},
 };
@@ -83,8 +89,9 @@ std::string yardimmetni() {
   satir("  --", "met fin aux options : ce qui suit est un verbe");
   s += "\n"
        "Les mots refusés sont signalés sur la sortie d'erreur, qui dit pourquoi.\n"
-       "État de sortie : 0 si chaque verbe a été conjugué, 1 si un mot a été refusé\n"
-       "ou si la sortie n'a pu être écrite, 2 pour une erreur d'utilisation.\n"
+       "État de sortie : 0 si chaque verbe a été conjugué, 1 si un mot a été refusé,\n"
+       "si la sortie n'a pu être écrite ou si --ipa n'a pas de voix, 2 pour une\n"
+       "erreur d'utilisation.\n"
        "Voir conjugue(1).\n";
   return s;
 }
@@ -116,9 +123,13 @@ std::string_view satirmetni(const std::array<char, engine::kSatirBoyu>& s) {
   return {s.data(), strnlen(s.data(), s.size())};
 }
 
+// The pronunciation of a form (code page 437) in IPA, UTF-8.
+std::string telaffuz(std::string_view bicim) { return speech::ipa(bicim); }
+
 // Every tense, in the conjugation screen's order: the verb's title, then per
-// tense a blank line, its title and its forms indented.
-void ekranayaz(const engine::hazirfiil& f, cikis& out) {
+// tense a blank line, its title and its forms indented; with `ipa`, each
+// form's pronunciation after it, lined up, between slashes.
+void ekranayaz(const engine::hazirfiil& f, bool ipa, cikis& out) {
   out.yaz437(f.baslik);
   out.yaz('\n');
   engine::cekimtablo tablo;
@@ -130,9 +141,17 @@ void ekranayaz(const engine::hazirfiil& f, cikis& out) {
     out.yaz('\n');
     const int n = engine::satirsayisi(tablo);
     if (n == 0) out.yaz("    -\n");
+    const std::size_t w = static_cast<std::size_t>(engine::enuzunsatir(tablo));
     for (int r = 0; r < n; ++r) {
+      const std::string_view bicim = satirmetni(tablo[static_cast<std::size_t>(r)]);
       out.yaz("    ");
-      out.yaz437(satirmetni(tablo[static_cast<std::size_t>(r)]));
+      out.yaz437(bicim);
+      if (ipa) {
+        out.yaz(std::string(w - bicim.size() + 2, ' '));
+        out.yaz('/');
+        out.yaz(telaffuz(bicim));
+        out.yaz('/');
+      }
       out.yaz('\n');
     }
   }
@@ -176,10 +195,12 @@ bool isle(std::string_view girdi, bool kesik, std::size_t satirno, const ayarlar
     bildir(out, satirno, girdi, cp437::to_utf8("Ce verbe ne s'emploie qu'à l'infinitif !"_cp));
     return true;
   }
-  if (a.tsv)
+  if (a.tsv && a.ipa)
+    tsvformlari(girdi, f, a.degiskenler, out, telaffuz);
+  else if (a.tsv)
     tsvformlari(girdi, f, a.degiskenler, out);
   else
-    ekranayaz(f, out);
+    ekranayaz(f, a.ipa, out);
   return true;
 }
 
@@ -280,6 +301,18 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (a.degiskenler && !a.tsv) return kullanimhatasi("--variants ne va qu'avec --tsv");
+  if (a.ipa) {
+    // Before any verb: no output at all rather than lines without their
+    // pronunciation.
+    if (const speech::durum d = speech::hazirla(); d != speech::durum::hazir) {
+      std::fputs(d == speech::durum::derlenmedi
+                     ? "conjugue : --ipa : ce conjugue a été construit sans espeak-ng\n"
+                     : "conjugue : --ipa : la voix française d'espeak-ng est introuvable "
+                       "(paquet espeak-ng-data, ou ESPEAK_DATA_PATH)\n",
+                 stderr);
+      return 1;
+    }
+  }
 
   cikis out;
   bool iyi = true;

@@ -43,7 +43,7 @@ exercise 'prendre' 'je prends' 'tu prends' 'il prend' 'elle prend' 'nous prendon
 correction
 wait_for 'je prends' 8 4
 wait_for 'nous prendons  -> nous prenons' 16 4
-wait_for 'prendre gibi: nous prenons, ils prennent' 17 6
+wait_for 'Kök: nous prenons, ils prennent' 17 6
 tm send-keys -t e2e Space
 wait_for 'je prends' 8 6
 wait_for 'ils prennent' 20 6

@@ -37,10 +37,11 @@ parler
 tm send-keys -t e2e C-p
 start=$SECONDS
 until [[ -n $(marked) ]]; do
-  if [[ $(cells 4 55 24) == "Voix française absente !" ]]; then
-    echo "espeak-ng's French voice data is missing: skipped"
-    exit 77
-  fi
+  case $(cells 4 55 24) in
+    "Voix française absente !" | "Pas de synthèse vocale !")
+      echo "no French voice here ($(cells 4 55 24)): skipped"
+      exit 77 ;;
+  esac
   ((SECONDS - start < limit)) || fail "no row marked after Ctrl-P"
   sleep 0.05
 done

@@ -266,6 +266,36 @@ cekimtablo tablokur(const std::vector<const char*>& satirlar) {
   return t;
 }
 
+TEST(Satirlar, EachRowKeepsThePersonItStandsFor) {
+  // Tables that lack persons have them at other rows than their number.
+  struct kisidurumu {
+    const char* fiil;
+    int zaman;
+    std::vector<int> kisiler;   // 0..7: je .. elles
+  };
+  const kisidurumu durumlar[] = {
+      {"parler", PRE, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"pleuvoir", IMP, {2}},
+      {"seoir", PRE, {2, 3, 6, 7}},
+      {"s'ensuivre", PC, {2, 3, 6, 7}},
+      {"s'entraider", PRE, {4, 5, 6, 7}},
+      {"s'entraider", SUBJP, {4, 5, 6, 7}},
+      {"parler", IMPER, {1, 4, 5}},
+      {"s'entraider", IMPER, {4, 5}},
+      {"clore", PRE, {0, 1, 2, 3, 6, 7}},
+      {"clore", IMPER, {1}},
+  };
+  for (const kisidurumu& d : durumlar) {
+    cekimtablo t;
+    zamankur(d.zaman, fiilhazirla(cp(d.fiil)), t);
+    const int n = satirsayisi(t);
+    std::vector<int> kisiler;
+    for (int r = 0; r < n; ++r) kisiler.push_back(t.kisi[static_cast<std::size_t>(r)]);
+    EXPECT_EQ(kisiler, d.kisiler) << d.fiil << ", tense " << d.zaman;
+    for (int r = n; r < kKisiSayisi; ++r) EXPECT_EQ(t.kisi[static_cast<std::size_t>(r)], -1) << d.fiil;
+  }
+}
+
 TEST(Satirlar, CompactionKeepsOrder) {
   cekimtablo t = tablokur({"", "b", "", "", "e", "", "", "h"});
   sikistir(t);

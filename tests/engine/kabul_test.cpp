@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "yardimci.h"
 
 namespace engine::test {
@@ -137,40 +139,125 @@ struct nedendurumu {
   const char* aciklama;
 };
 
-TEST(Nedenbul, MostSpecificReasonFromTheVerb) {
-  const nedendurumu durumlar[] = {
+void nedenler(std::initializer_list<nedendurumu> durumlar) {
+  for (const nedendurumu& d : durumlar) {
+    const satirsonucu s = isaretle(d.fiil, d.t, d.r, d.yazilan);
+    EXPECT_EQ(s.neden, d.neden) << d.fiil << ": " << d.yazilan;
+    EXPECT_EQ(cp437::to_utf8(s.aciklama), d.aciklama) << d.fiil << ": " << d.yazilan;
+  }
+}
+
+TEST(Nedenbul, EachKindNamesTheMistakeMade) {
+  nedenler({
+      {"parler", 1, 0, "", Neden::Dogrusu, "Dogrusu: je parle"},
+      {"aimer", 1, 3, "Elle Aime", Neden::Buyuk, "Küçük harfle yazilir: elle aime"},
+      {"aimer", 1, 4, "NOUS AIMONS", Neden::Buyuk, "Küçük harfle yazilir: nous aimons"},
+      {"aimer", 1, 0, "j' aime", Neden::KesmeBosluk, "Kesmeden sonra bosluk olmaz: j'aime"},
+      {"parler", 9, 2, "il parle", Neden::Que, "Subjonctif que ile kurulur: qu'il"},
+      {"parler", 3, 0, "tu parles", Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: parle"},
+      {"se lever", 3, 0, "te lève", Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: lève-toi"},
+      {"parler", 1, 4, "vous parlons", Neden::Zamir, "Zamire dikkat: nous"},
+      {"se laver", 1, 4, "nous lavons", Neden::Zamir, "Zamire dikkat: nous nous"},
+      {"haïr", 1, 0, "j'hais", Neden::HAspire, "je hais: h aspiré, j' olmaz"},
+      {"s'habiller", 1, 0, "je me habille", Neden::KesmeH, "Okunmayan h önünde de kesme: m'"},
+      {"aimer", 1, 0, "je aime", Neden::Kesme, "Sesli harften önce kesme: j'"},
+      {"se lever", 3, 0, "lève-tu", Neden::EmirZamir, "Emir kipinde dönüslü zamir fiilden sonra: lève-toi"},
+      {"s'en aller", 3, 0, "va-toi", Neden::EmirZamir, "Emir kipinde dönüslü zamir fiilden sonra: va-t'en"},
+      {"se lever", 5, 1, "tu t'as levé", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: tu t'es"},
       {"aller", 5, 0, "j'ai allé", Neden::Yardimci, "Bu fiil être ile çekilir"},
       {"manger", 5, 0, "je suis mangé", Neden::Yardimci, "Bu fiil avoir ile çekilir"},
-      {"se laver", 5, 0, "je m'ai lavé", Neden::Yardimci, "Bu fiil être ile çekilir"},
+      {"manger", 5, 3, "elle a mangée", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: mangé"},
+      {"se plaire", 5, 3, "elle s'est plue", Neden::UyumDonuslu, "Dönüslü zamir düz nesne degil, ortaç uymaz: plu"},
+      {"aller", 5, 3, "elle est allé", Neden::UyumEtre, "être ile ortaç özneye uyar: allée"},
+      {"parler", 1, 3, "elle parlé", Neden::Aksan, "Aksana dikkat: parle (e)"},
+      {"préférer", 1, 0, "je prefere", Neden::Aksan, "Aksana dikkat: préfère (é)"},
+      {"prendre", 6, 0, "j'ai pris", Neden::YardimciBicim, "Yardimci fiil bu zamanda: avais"},
+      {"prendre", 5, 0, "j'ai prendu", Neden::Ortac, "Ortaç (participe passé): pris"},
+      {"venir", 9, 0, "que je viens", Neden::Subjonctif,
+       "Subjonctif ister, indicatif degil: que je vienne, que nous venions"},
+      {"jeter", 1, 4, "nous jettons", Neden::Kok, "Kök (okunmayan e önünde tt): nous jetons, ils jettent"},
+      {"parler", 1, 6, "ils parle", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
+      {"être", 1, 4, "nous êtes", Neden::Dogrusu, "Dogrusu: nous sommes"},
+  });
+}
+
+// The stem is compared before the ending: a right ending on a wrong stem
+// names the stem, with the verb's own telling forms and the model's rule;
+// when both are wrong, the stem is named first, and its forms show the
+// ending too.
+TEST(Nedenbul, TheStemIsComparedBeforeTheEnding) {
+  nedenler({
+      {"appeler", 1, 4, "nous appellons", Neden::Kok, "Kök (okunmayan e önünde ll): nous appelons, ils appellent"},
+      {"manger", 2, 4, "nous mangeions", Neden::Kok, "Kök (a ve o önünde ge): nous mangions, ils mangeaient"},
+      {"nager", 1, 4, "nous nagons", Neden::Kok, "Kök (a ve o önünde ge): nous nageons, ils nagent"},
+      {"être", 4, 3, "elle serra", Neden::Kok, "Kök: elle sera, nous serons"},
+      {"payer", 1, 7, "elles paiyent", Neden::Kok, "Kök (okunmayan e önünde y yerine i): elles paient, nous payons"},
+      {"voir", 4, 0, "je voirai", Neden::Kok, "Kök: je verrai, nous verrons"},
+      {"comprendre", 1, 6, "ils comprenent", Neden::Kok, "Kök (prendre gibi): ils comprennent, nous comprenons"},
+      {"venir", 1, 6, "ils venent", Neden::Kok, "Kök (tenir gibi): ils viennent, nous venons"},
+      // Both wrong: the stem first.
+      {"jeter", 1, 4, "nous jettez", Neden::Kok, "Kök (okunmayan e önünde tt): nous jetons, ils jettent"},
+      // The right stem, and only the start of the ending or another ending.
+      {"protéger", 9, 5, "que vous protégie", Neden::Ek, "Bu zaman ve kisinin eki: -iez"},
+      {"finir", 2, 4, "nous finissons", Neden::Ek, "Bu zaman ve kisinin eki: -issions"},
+      {"aimer", 1, 4, "NOUS AIMEZ", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
+      {"se répondre", 1, 1, "tu te répond", Neden::Ek, "Bu zaman ve kisinin eki: -s"},
+      {"dire", 8, 6, "ils diren", Neden::Ek, "Bu zaman ve kisinin eki: -irent"},
+      {"se dépêcher", 3, 2, "dépêche-toi", Neden::Ek, "Bu zaman ve kisinin eki: -ez"},
+      // The examples are of the spelling the learner is shown.
+      {"s'asseoir", 1, 6, "ils s'assoyent", Neden::Kok, "Kök: ils s'assoient, nous nous assoyons"},
+  });
+}
+
+TEST(Nedenbul, CompactedTablesTakeEachRowsPerson) {
+  // Rows of a table without every person: the ending and the examples are
+  // the row's own person's.
+  nedenler({
+      {"s'entraider", 1, 0, "nous nous entraidez", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
+      {"s'entraider", 3, 0, "entraidez-nous", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
+      {"seoir", 1, 2, "ils sied", Neden::Kok, "Kök: ils siéent, il sied"},
+      {"falloir", 2, 0, "il fallut", Neden::Ek, "Bu zaman ve kisinin eki: -ait"},
+      {"parler", 3, 1, "parlez", Neden::Ek, "Bu zaman ve kisinin eki: -ons"},
+  });
+}
+
+// A pronominal verb takes être; a participle's agreement is named as the
+// marking accepts it: both forms where the sentence decides (se dire).
+TEST(Nedenbul, AuxiliaryAndAgreementAsTheMarkingAcceptsThem) {
+  nedenler({
+      {"se lever", 5, 4, "nous nous avons levés", Neden::DonusluYardimci,
+       "Dönüslü fiiller être ile çekilir: nous nous sommes"},
+      {"se lever", 5, 7, "elles s'ont levées", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: elles se sont"},
+      {"se souvenir", 12, 2, "il se aurait souvenu", Neden::DonusluYardimci,
+       "Dönüslü fiiller être ile çekilir: il se serait"},
+      {"se laver", 5, 0, "je m'ai lavé", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: je me suis"},
       // sortir takes avoir too, which never agrees with the subject
       {"sortir", 5, 3, "elle a sortie", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: sorti"},
       {"sortir", 5, 3, "elle est sorti", Neden::UyumEtre, "être ile ortaç özneye uyar: sortie"},
-      {"aller", 5, 3, "elle est allé", Neden::UyumEtre, "être ile ortaç özneye uyar: allée"},
-      {"manger", 5, 3, "elle a mangée", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: mangé"},
-      {"se plaire", 5, 3, "elle s'est plue", Neden::UyumDonuslu, "Dönüslü zamir düz nesne degil, ortaç uymaz: plu"},
+      {"se dire", 5, 0, "je me suis dits", Neden::UyumEtre, "être ile ortaç özneye uyar: dit / dite"},
+      {"se dire", 5, 2, "il s'est dite", Neden::UyumEtre, "être ile ortaç özneye uyar: dit"},
+      {"aller", 5, 0, "je suis allés", Neden::UyumEtre, "être ile ortaç özneye uyar: allé / allée"},
       {"se laver", 5, 3, "elle s'est lavé", Neden::UyumEtre, "être ile ortaç özneye uyar: lavée"},
-      {"prendre", 1, 4, "nous prendons", Neden::Kok, "prendre gibi: nous prenons, ils prennent"},
-      {"comprendre", 1, 6, "ils comprenent", Neden::Kok, "prendre gibi: ils prennent, nous prenons"},
-      {"venir", 1, 6, "ils venent", Neden::Kok, "tenir gibi: ils tiennent, nous tenons"},
-      {"voir", 4, 0, "je voirai", Neden::Kok, "voir gibi: je verrai, nous verrons"},
-      {"parler", 1, 6, "ils parle", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
-      {"finir", 2, 4, "nous finissons", Neden::Ek, "Bu zaman ve kisinin eki: -issions"},
-      {"préférer", 1, 0, "je prefere", Neden::Aksan, "Aksana dikkat: é"},
-      {"aimer", 1, 0, "je aime", Neden::Kesme, "Sesli harften önce kesme: j'"},
-      {"s'habiller", 1, 0, "je me habille", Neden::Kesme, "Sesli harften önce kesme: m'"},
-      {"haïr", 1, 0, "j'hais", Neden::HAspire, "je hais: h aspiré, j' olmaz"},
-      {"parler", 1, 4, "vous parlons", Neden::Zamir, "Zamire dikkat: nous"},
-      {"se laver", 1, 4, "nous lavons", Neden::Zamir, "Zamire dikkat: nous nous"},
-      {"parler", 9, 2, "il parle", Neden::Que, "Subjonctif que ile kurulur: qu'il"},
-      {"prendre", 6, 0, "j'ai pris", Neden::YardimciBicim, "Yardimci fiil bu zamanda: avais"},
-      {"prendre", 5, 0, "j'ai prendu", Neden::Ortac, "Ortaç (participe passé): pris"},
-      {"être", 1, 4, "nous êtes", Neden::Dogrusu, "Dogrusu: nous sommes"},
-      {"parler", 1, 0, "", Neden::Dogrusu, "Dogrusu: je parle"},
-  };
-  for (const nedendurumu& d : durumlar) {
-    const satirsonucu s = isaretle(d.fiil, d.t, d.r, d.yazilan);
-    EXPECT_EQ(s.neden, d.neden) << d.yazilan;
-    EXPECT_EQ(cp437::to_utf8(s.aciklama), d.aciklama) << d.yazilan;
+      {"se parler", 5, 4, "nous nous sommes parlés", Neden::UyumDonuslu,
+       "Dönüslü zamir düz nesne degil, ortaç uymaz: parlé"},
+  });
+  // Every participle an agreement reason names makes the row right.
+  for (const auto& [fiil, t, r, yazilan] : {std::tuple{"se dire", 5, 0, "je me suis dits"},
+                                            std::tuple{"se dire", 5, 2, "il s'est dite"},
+                                            std::tuple{"aller", 5, 4, "nous sommes allé"},
+                                            std::tuple{"s'asseoir", 10, 7, "qu'elles se soient assis"},
+                                            std::tuple{"naître", 12, 0, "je serais nés"}}) {
+    const satirsonucu s = isaretle(fiil, t, r, yazilan);
+    const std::string y = cp(yazilan);
+    const std::string bas = y.substr(0, y.rfind(' ') + 1);
+    ASSERT_EQ(s.neden, Neden::UyumEtre) << yazilan;
+    const std::string adlar = s.aciklama.substr(s.aciklama.find(": ") + 2);
+    std::size_t k = 0;
+    for (std::size_t son; k != std::string::npos; k = son == std::string::npos ? son : son + 3) {
+      son = adlar.find(" / ", k);
+      const std::string ortac = adlar.substr(k, son == std::string::npos ? son : son - k);
+      EXPECT_LT(isaretle(fiil, t, r, cp437::to_utf8(bas + ortac)).fark, 0) << fiil << ": " << ortac;
+    }
   }
 }
 

@@ -188,19 +188,18 @@ TEST_F(Exercices, CtrlPOnTheCorrectionPageSpeaksTheRightFormsOfTheWrongRows) {
 }
 
 TEST_F(Exercices, AShortWideTablesPaletteStaysClearOfTheFaultMessage) {
-  // Four rows (qu'il s'ensuive ... qu'elles s'ensuivent) 28 letters wide in
-  // the subjonctif passé: the palette box goes below the message's rows.
-  sadece({10});
-  fiil("s'ensuivre");
-  for (const char* s : {"x", "y", "z", "w"}) testsupport::satiryaz(console, s);
-  console.press(key::kEsc);
-  console.press(key::kEsc);
+  // Three rows (reapprovisionne-toi, reapprovisionnons-nous, ...) 22 letters
+  // wide: the palette box goes below the fault message's rows.
+  sadece({3});
+  fiil("se reapprovisionner");
+  for (const char* r : {"x", "y", "z"}) testsupport::satiryaz(console, r);
+  console.press({key::kEsc, key::kEsc});
   const auto sayfalar = calistir();
-  ASSERT_EQ(sayfalar.size(), 10u);   // eight keys in the grid, the message, the correction
-  const auto& faux = sayfalar[8];
+  ASSERT_EQ(sayfalar.size(), 8u);   // six keys in the grid, the message, the correction
+  const auto& faux = sayfalar[6];
   EXPECT_EQ(metin(faux, 9, 61, 72), "C'est Faux !");
-  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 4 fautes");
-  EXPECT_EQ(metin(faux, 12, 44, 62), "é è ê ' ô û î ï ç â");
+  EXPECT_EQ(metin(faux, 10, 57, 79), "Vous avez fait 3 fautes");
+  EXPECT_EQ(metin(faux, 12, 38, 56), "é è ê ' ô û î ï ç â");
 }
 
 TEST_F(Exercices, EscGoesOnFromTheFaultMessageButLeavesFromTheCorrection) {

@@ -323,4 +323,69 @@ TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
   EXPECT_EQ(h, 0x963bd70f8704aa66u) << std::hex << h;
 }
 
+// --ipa needs espeak-ng's French voice, which belongs to the machine: where
+// it is missing the tests that need it are skipped and say why.
+#define SESI_GEREKIR()                                                       \
+  do {                                                                       \
+    const calisma sinama = calistir({"--ipa", "il"});                        \
+    if (sinama.durum != 0 && sinama.hata.find("espeak-ng") != std::string::npos) \
+      GTEST_SKIP() << sinama.hata;                                           \
+  } while (false)
+
+TEST(ConjugueIpa, ALastColumnWithEachFormsPronunciation) {
+  SESI_GEREKIR();
+  for (const std::vector<std::string>& secenek :
+       {std::vector<std::string>{"--tsv"}, std::vector<std::string>{"--tsv", "--variants"}}) {
+    const std::string girdi = "aimer\nparler\naller\nse souvenir\n";
+    const calisma duz = calistir(secenek, girdi);
+    std::vector<std::string> ipali = secenek;
+    ipali.push_back("--ipa");
+    const calisma c = calistir(ipali, girdi);
+    ASSERT_EQ(c.durum, 0) << c.hata;
+    const auto d = satirlar(duz.cikti);
+    const auto s = satirlar(c.cikti);
+    ASSERT_EQ(s.size(), d.size());
+    // The lines of --tsv, each with one more column, never empty.
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      ASSERT_TRUE(s[i].starts_with(d[i] + "\t")) << s[i];
+      EXPECT_GT(s[i].size(), d[i].size() + 1) << s[i];
+      EXPECT_EQ(s[i].find('\t', d[i].size() + 1), std::string::npos) << s[i];
+    }
+  }
+  const std::string c = calistir({"--tsv", "--ipa"}, "aimer\nparler\n").cikti;
+  for (const char* satir : {"aimer\t1\t6\tils aiment\tilz ɛm\n", "aimer\t1\t4\tnous aimons\tnuz ɛmɔ̃\n",
+                            "parler\t1\t2\til parle\til paʁl\n", "parler\t1\t6\tils parlent\til paʁl\n"})
+    EXPECT_NE(c.find(satir), std::string::npos) << satir;
+}
+
+TEST(ConjugueIpa, ScreenOrderWithThePronunciationLinedUp) {
+  SESI_GEREKIR();
+  const calisma c = calistir({"--ipa", "aimer"});
+  ASSERT_EQ(c.durum, 0) << c.hata;
+  const auto s = satirlar(c.cikti);
+  ASSERT_GE(s.size(), 11u);
+  EXPECT_EQ(s[2], "PRESENT");
+  EXPECT_EQ(s[3], "    j'aime        /ʒɛm/");
+  EXPECT_EQ(s[10], "    elles aiment  /ɛlz ɛm/");
+}
+
+TEST(ConjugueIpa, WithoutTheVoiceNothingIsWrittenAndTheStatusSaysSo) {
+  const auto bos = std::filesystem::temp_directory_path() / ("conjugue_sessiz_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(bos);
+  for (const std::vector<std::string>& secenek :
+       {std::vector<std::string>{"--tsv", "--ipa"}, std::vector<std::string>{"--ipa", "parler"}}) {
+    std::vector<std::string> argumanlar = {"ESPEAK_DATA_PATH=" + bos.string(), CONJUGUE_YOLU};
+    argumanlar.insert(argumanlar.end(), secenek.begin(), secenek.end());
+    const calisma c = calistir("/usr/bin/env", argumanlar, "parler\n");
+    EXPECT_EQ(c.durum, 1);
+    EXPECT_EQ(c.cikti, "");
+    EXPECT_NE(c.hata.find("--ipa"), std::string::npos) << c.hata;
+    EXPECT_NE(c.hata.find("espeak-ng"), std::string::npos) << c.hata;
+    EXPECT_EQ(std::count(c.hata.begin(), c.hata.end(), '\n'), 1) << c.hata;
+  }
+  std::filesystem::remove_all(bos);
+  // Without --ipa the voice is not looked for.
+  EXPECT_EQ(calistir("/usr/bin/env", {"ESPEAK_DATA_PATH=/", CONJUGUE_YOLU, "--tsv"}, "parler\n").durum, 0);
+}
+
 }  // namespace
