@@ -15,13 +15,17 @@
 
 namespace {
 
-// The verbs as code page 437 text, read once.
+// The infinitives as code page 437 text (a pronominal verb's without its
+// se), read once.
 const std::vector<std::string>& fiiller() {
   static const std::vector<std::string> v = [] {
     std::vector<std::string> f;
     std::ifstream in(VERBES_DOSYASI);
-    for (std::string s; std::getline(in, s);)
+    for (std::string s; std::getline(in, s);) {
+      if (s.starts_with("se ")) s.erase(0, 3);
+      else if (s.starts_with("s'")) s.erase(0, 2);
       if (!s.empty()) f.push_back(cp437::from_utf8(s).text);
+    }
     if (f.empty()) {
       std::cerr << "no verbs in " << VERBES_DOSYASI << '\n';
       std::exit(1);

@@ -93,6 +93,12 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
   }
 
   if (!kelimemi(f.mastar)) return f;
+  if (f.fiilturu == kNormal &&
+      std::find(yalnizdonusluler.begin(), yalnizdonusluler.end(), f.mastar) != yalnizdonusluler.end()) {
+    f.yalnizdonuslu = true;
+    f.baslik = fiilhazirla("se " + f.mastar).baslik;
+    return f;
+  }
   f.model = ozel && ozel->model >= 0 ? ozel->model : numbul(f.mastar);
   if (f.model < 0) return f;
   f.kayit = tablobul(f.model);

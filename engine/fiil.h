@@ -23,12 +23,17 @@ struct hazirfiil {
   // The other auxiliary, which French takes in another use of the verb (j'ai
   // sorti la voiture beside je suis sorti); 0 when there is none.
   char obiryardimci = 0;
+  // A verb that exists only as a pronominal verb, typed without its "se"
+  // (évanouir): model -1, and `baslik` is the verb it stands for
+  // ("s'évanouir").
+  bool yalnizdonuslu = false;
 };
 
 // Folds the text to lower case, takes off "se ", "s'" and the "en" or "y"
 // of a pronominal verb, and classifies the rest. A pronominal verb is kind
 // 'p'; a verb whose model is marked impersonal is 'i'; any other is 'n'. A
-// text that is no single word of letters (and inner hyphens) has model -1.
+// text that is no single word of letters (and inner hyphens) has model -1,
+// and so has a verb that exists only with "se", typed without it.
 hazirfiil fiilhazirla(std::string_view yazilan);
 
 // Whether tense t (1..12) exists for the verb, i.e. has a form: a verb that

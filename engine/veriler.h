@@ -420,6 +420,22 @@ inline constexpr std::array<donuslukayit, 47> donusluler = {{
     {"téléphoner"_cp, kUyumsuz},
 }};
 
+// Verbs that exist only as pronominal verbs: typed without "se" they are
+// no verbs (je m'évanouis; never j'évanouis).
+inline constexpr auto yalnizdonusluler = std::to_array<std::string_view>({
+    "absenter", "abstenir", "accouder", "accroupir", "acoquiner", "adonner", "affairer", "agenouiller",
+    "amouracher", "arroger", "blottir", "chamailler", "dédire"_cp, "déhancher"_cp, "démener"_cp,
+    "désister"_cp, "ébattre"_cp, "ébrouer"_cp, "écrier"_cp, "écrouler"_cp, "efforcer", "égosiller"_cp,
+    "emparer", "empiffrer", "empresser", "encanailler", "enfuir", "enquérir"_cp, "ensuivre", "entraider",
+    "entremettre", "entretuer", "envoler", "éprendre"_cp, "époumoner"_cp, "esclaffer", "évader"_cp,
+    "évanouir"_cp, "évertuer"_cp, "exclamer", "extasier", "fier", "formaliser", "gargariser", "gausser",
+    "gendarmer", "goinfrer", "immiscer", "ingénier"_cp, "insurger", "méfier"_cp, "méprendre"_cp,
+    "mésallier"_cp, "morfondre", "obstiner", "opiniâtrer"_cp, "pâmer"_cp, "pavaner", "prélasser"_cp,
+    "prosterner", "raviser", "rebeller", "rebiffer", "récrier"_cp, "recroqueviller", "réfugier"_cp,
+    "renfrogner", "rengorger", "repentir", "souvenir", "suicider", "tapir", "targuer", "trémousser"_cp,
+    "vautrer",
+});
+
 // --- h aspiré -------------------------------------------------------------------
 
 // Verbs whose initial h blocks elision: je hais, je me hâte, se hisser. Every

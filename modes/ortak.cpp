@@ -132,6 +132,34 @@ std::string oneri(std::string_view mastar) {
   return bulunan;
 }
 
+namespace {
+
+// Offers " Vouliez-vous dire : <verb> ? " on row 15 and reads one key: Enter
+// takes the verb, which then stands in the entry field; Esc leaves; any other
+// key declines. Returns the key.
+std::uint16_t teklifet(std::string_view oneri, engine::hazirfiil& fiil, std::string_view yazilacak) {
+  const std::string soru = " Vouliez-vous dire : " + std::string(oneri) + " ? ";
+  const int x = (78 - static_cast<int>(soru.size())) / 2 + 1;
+  {
+    const toolkit::renkkoru koru(kOneriRengi);
+    gotoxy(x, 15);
+    cputs(soru);
+  }
+  const std::uint16_t tus = toolkit::tusoku();
+  gotoxy(x, 15);
+  for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');
+  if (tus == platform::key::kEnter) {
+    fiil = engine::fiilhazirla(yazilacak);
+    const std::string metin = fiil.baslik.substr(0, 20);
+    gotoxy(27, 5);
+    cputs(metin);
+    for (std::size_t k = metin.size(); k < 20; ++k) platform::putch(' ');
+  }
+  return tus;
+}
+
+}  // namespace
+
 bool fiilal(engine::hazirfiil& fiil) {
   char tampon[21];
   if (toolkit::verbeal(tampon, 27, 5, fiil) == -1) return false;
@@ -141,29 +169,18 @@ bool fiilal(engine::hazirfiil& fiil) {
                                    [](char c) { return static_cast<unsigned char>(c) >= 128; });
   if (fiil.model == -1 || !aksanli) {
     if (const std::string o = oneri(fiil.mastar); !o.empty()) {
-      const std::string soru = " Vouliez-vous dire : " + o + " ? ";
-      const int x = (78 - static_cast<int>(soru.size())) / 2 + 1;
-      {
-        const toolkit::renkkoru koru(kOneriRengi);
-        gotoxy(x, 15);
-        cputs(soru);
-      }
-      const std::uint16_t tus = toolkit::tusoku();
-      gotoxy(x, 15);
-      for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');
-      if (tus == platform::key::kEsc) return false;
-      if (tus == platform::key::kEnter) {
-        // The suggestion keeps the pronoun and the particle typed.
-        std::string yazilan;
-        if (fiil.fiilturu == engine::kPronominal) yazilan = "se ";
-        if (!fiil.parcacik.empty()) yazilan += fiil.parcacik + " ";
-        fiil = engine::fiilhazirla(yazilan + o);
-        const std::string metin = fiil.baslik.substr(0, 20);
-        gotoxy(27, 5);
-        cputs(metin);
-        for (std::size_t k = metin.size(); k < 20; ++k) platform::putch(' ');
-      }
+      // The suggestion keeps the pronoun and the particle typed.
+      std::string yazilan;
+      if (fiil.fiilturu == engine::kPronominal) yazilan = "se ";
+      if (!fiil.parcacik.empty()) yazilan += fiil.parcacik + " ";
+      if (teklifet(o, fiil, yazilan + o) == platform::key::kEsc) return false;
     }
+  }
+  // A verb that exists only with "se", typed without it: offer the
+  // pronominal verb (s'évanouir for évanouir).
+  if (fiil.yalnizdonuslu) {
+    const std::string donuslu = fiil.baslik;
+    if (teklifet(donuslu, fiil, donuslu) == platform::key::kEsc) return false;
   }
   if (fiil.model == -1) {
     fransizdegil();

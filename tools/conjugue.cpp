@@ -186,7 +186,11 @@ bool isle(std::string_view girdi, bool kesik, std::size_t satirno, const ayarlar
     return false;
   }
   if (f.model < 0) {
-    bildir(out, satirno, girdi, cp437::to_utf8("Ce ne peut pas être un verbe français !"_cp));
+    // A verb that exists only with "se", typed without it, is refused with
+    // the verb it stands for, as the tutor offers it.
+    bildir(out, satirno, girdi,
+           f.yalnizdonuslu ? "Vouliez-vous dire : " + cp437::to_utf8(f.baslik) + " ?"
+                           : cp437::to_utf8("Ce ne peut pas être un verbe français !"_cp));
     return false;
   }
   // A verb used in its infinitive alone (ester, quérir) has no form to

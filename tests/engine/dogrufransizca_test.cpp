@@ -166,6 +166,26 @@ TEST(DogruFransizca, PersonsAndTensesThatExist) {
     for (const auto& [t, satirlar] : zamanlar) EXPECT_EQ(cekim(fiil, t), satirlar) << fiil << ", tense " << t;
 }
 
+// A verb that exists only with "se": typed without it, it is no verb, and
+// the verb it stands for is at hand for the offer.
+TEST(DogruFransizca, PronominalOnlyVerbsTypedWithoutSe) {
+  struct durum {
+    const char* yazilan;
+    bool yalniz;
+    const char* baslik;
+  };
+  for (const durum& d : {durum{"évanouir", true, "s'évanouir"}, durum{"souvenir", true, "se souvenir"},
+                         durum{"entretuer", true, "s'entretuer"}, durum{"Suicider", true, "se suicider"},
+                         durum{"s'évanouir", false, "s'évanouir"}, durum{"laver", false, "laver"},
+                         durum{"se laver", false, "se laver"}}) {
+    const hazirfiil f = fiilhazirla(cp(d.yazilan));
+    EXPECT_EQ(f.yalnizdonuslu, d.yalniz) << d.yazilan;
+    EXPECT_EQ(f.model < 0, d.yalniz) << d.yazilan;
+    EXPECT_EQ(cp437::to_utf8(f.baslik), d.baslik) << d.yazilan;
+  }
+  EXPECT_EQ(cekim("s'évanouir", PRE).at(0), "je m'évanouis");
+}
+
 // The -oyer and -uyer verbs of Lefff: no accepted form of theirs keeps y
 // before a mute e (j'emploie, j'emploierai; never j'employe).
 TEST(DogruFransizca, OyerAndUyerVerbsNeverKeepYBeforeAMuteE) {

@@ -171,7 +171,7 @@ const std::vector<ornek> kOrnekler = {
     {"ravoir", 123, "-|-|-|-|-|-|-|-|-"},
     {"occire", 124, "-|-|-|-|-|j'ai occis|-|-|-"},
     {"férir", 125, "-|-|-|-|-|j'ai féru|-|-|-"},
-    {"ensuivre", 126, "-|-|ils ensuivent|il ensuivait|il ensuivra|il a ensuivi|qu'il ensuive|-|il ensuivit"},
+    {"s'ensuivre", 126, "-|-|ils s'ensuivent|il s'ensuivait|il s'ensuivra|il s'est ensuivi|qu'il s'ensuive|-|il s'ensuivit"},
     {"frire", 127, "je fris|-|-|-|je frirai|j'ai frit|-|fris|-"},
     {"sourdre", 128, "-|-|ils sourdent|il sourdait|il sourdra|-|qu'il sourde|-|-"},
     {"seoir", 129, "-|-|ils siéent|il seyait|il siéra|-|qu'il siée|-|-"},

@@ -377,5 +377,24 @@ TEST_F(Conjugaison, WithoutASoundDeviceCtrlPSaysSoAndThePageGoesOn) {
   EXPECT_EQ(baslik(w.back()), "IMPARFAIT");
 }
 
+// A verb that exists only with "se", typed without it: the pronominal verb
+// is offered; Enter takes it, another key declines and the word is no verb.
+TEST_F(Conjugaison, APronominalOnlyVerbTypedWithoutSeIsOffered) {
+  sadece({1});
+  auto sayfalar = calistir("suicider");
+  ASSERT_EQ(sayfalar.size(), 2u);
+  EXPECT_EQ(sutun(sayfalar[0], 17, " Vouliez-vous dire : se suicider ? "), 23);
+  EXPECT_EQ(metin(sayfalar[1], 7, 60, 79), "    se suicider     ");
+  EXPECT_EQ(formlar(sayfalar[1]).front(), "je me suicide");
+
+  sayfalar = calistir("suicider", key::ascii('x'));
+  ASSERT_EQ(sayfalar.size(), 2u);
+  EXPECT_EQ(sutun(sayfalar[1], 17, "Ce ne peut pas être un verbe français !"), 19);
+
+  sayfalar = calistir("suicider", key::kEsc);
+  ASSERT_EQ(sayfalar.size(), 1u);
+  EXPECT_EQ(sayfatuslari, 1);
+}
+
 }  // namespace
 }  // namespace modes

@@ -132,6 +132,13 @@ TEST(Conjugue, TensesAVerbDoesNotHaveAreLeftOutAndAnInfinitiveAloneIsSaid) {
   EXPECT_EQ(c.durum, 0);
   EXPECT_EQ(c.cikti.find("FUTUR SIMPLE"), std::string::npos);
   EXPECT_NE(c.cikti.find("\nPRESENT\n    je gis\n"), std::string::npos);
+  // A verb that exists only with "se", typed without it: refused, with the
+  // pronominal verb offered.
+  c = calistir({"évanouir", "s'évanouir"});
+  EXPECT_EQ(c.durum, 1);
+  EXPECT_EQ(c.cikti.rfind("s'évanouir\n", 0), 0u);
+  EXPECT_NE(c.cikti.find("    je m'évanouis\n"), std::string::npos);
+  EXPECT_EQ(c.hata, "conjugue : « évanouir » : Vouliez-vous dire : s'évanouir ?\n");
   // A verb used in its infinitive alone: told on stderr, no refusal.
   c = calistir({"ester"});
   EXPECT_EQ(c.durum, 0);
@@ -318,9 +325,9 @@ TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
     h ^= static_cast<unsigned char>(ch);
     h *= 0x100000001b3u;
   }
-  EXPECT_EQ(c.cikti.size(), 20449013u);
-  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642368);
-  EXPECT_EQ(h, 0x963bd70f8704aa66u) << std::hex << h;
+  EXPECT_EQ(c.cikti.size(), 20488384u);
+  EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642278);
+  EXPECT_EQ(h, 0x7263cf400148690bu) << std::hex << h;
 }
 
 // --ipa needs espeak-ng's French voice, which belongs to the machine: where
