@@ -61,6 +61,14 @@ platform::degisim neden(sonuc s) {
   }
 }
 
+// Whether cekim.dat stands but is no regular file (a folder, a FIFO).
+bool duzenlidegil() {
+  int fd = -1;
+  const platform::acilis a = platform::okumakicinac(kDosya, fd);
+  if (fd >= 0) platform::dosya.kapat(fd);
+  return a == platform::acilis::duzenlidegil;
+}
+
 // Told before anything is typed, so that the learner does not type in vain.
 void dolu() { ret(19, 62, kDoluMesaji); }
 
@@ -223,7 +231,9 @@ void effacer() {
   toolkit::islevyaz("EFFACER UN VERBE");
   char fiil[21] = {};
   if (toolkit::verbeal(fiil, 27, 6) == -1) return;
-  const sonuc s = ikiliara(fiil, n) < 0 ? sonuc::bulunamadi : sil(fiil);
+  // A verb the probes do not find is unknown, unless the name holds no
+  // file at all to find it in: that is told as adding tells it.
+  const sonuc s = ikiliara(fiil, n) >= 0 ? sil(fiil) : duzenlidegil() ? sonuc::duzenlidegil : sonuc::bulunamadi;
   switch (s) {
     case sonuc::tamam:
       toolkit::sesiyi();

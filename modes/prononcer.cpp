@@ -34,8 +34,7 @@ void cubugayaz(std::string_view metin) {
 void isaret(const okunacak& s, bool goster) {
   const toolkit::renkkoru koru;
   if (goster) platform::textcolor(kSari);
-  platform::gotoxy(s.x, s.y);
-  platform::putch(goster ? kIsaret : ' ');
+  toolkit::hucreyaz(s.x, s.y, goster ? kIsaret : ' ');
 }
 
 // Speaks the chosen row, or every row in turn; false when a key stopped it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/terminal_console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -395,8 +396,12 @@ void TerminalConsole::delay(unsigned ms, const TextScreen& screen) {
   }
   const std::uint64_t end = now_ms() + ms;
   for (std::uint64_t now = now_ms(); now < end; now = now_ms()) {
+    // Speech started before the pause goes on through it.
+    int wait = static_cast<int>(end - now);
+    if (speaker_.speaking()) wait = std::min(wait, Speaker::kFeedMs);
     pollfd fd = {g_wake_pipe[0], POLLIN, 0};
-    if (poll(&fd, g_wake_pipe[0] >= 0 ? 1 : 0, static_cast<int>(end - now)) > 0) draw(screen);
+    if (poll(&fd, g_wake_pipe[0] >= 0 ? 1 : 0, wait) > 0) draw(screen);
+    speaker_.feed();
   }
 }
 

@@ -2,8 +2,10 @@
 #include "record/karne.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
+#include <unordered_set>
 #include <cstdio>
 #include <ctime>
 
@@ -61,15 +63,30 @@ bool tarihoku(std::string_view s, int& g) {
   return tarih(g) == s;
 }
 
-std::vector<std::string_view> alanlar(std::string_view satir) {
-  std::vector<std::string_view> a;
-  for (std::size_t i = 0;;) {
-    const std::size_t t = satir.find('\t', i);
-    a.push_back(satir.substr(i, t == std::string_view::npos ? t : t - i));
-    if (t == std::string_view::npos) return a;
-    i = t + 1;
+// The words of a line, split at runs of tabs and blanks, so that a record
+// mended in an editor that turned its tabs into blanks reads the same. A
+// line of more words than any record line has is no record line.
+struct kelimeler {
+  static constexpr std::size_t kEnFazla = 16;
+  std::array<std::string_view, kEnFazla> k;
+  std::size_t n = 0;
+  bool fazla = false;
+
+  explicit kelimeler(std::string_view satir) {
+    constexpr std::string_view kBosluk = " \t";
+    for (std::size_t i = satir.find_first_not_of(kBosluk); i != std::string_view::npos;
+         i = satir.find_first_not_of(kBosluk, i)) {
+      const std::size_t son = std::min(satir.find_first_of(kBosluk, i), satir.size());
+      if (n == kEnFazla) {
+        fazla = true;
+        return;
+      }
+      k[n++] = satir.substr(i, son - i);
+      i = son;
+    }
   }
-}
+  std::string_view operator[](std::size_t i) const { return k[i]; }
+};
 
 double oran(const satir& s) { return s.soruldu > 0 ? static_cast<double>(s.ilkte) / s.soruldu : 0.0; }
 
@@ -152,42 +169,57 @@ std::string metin(const karne& k) {
   return m;
 }
 
-bool coz(std::string_view m, karne& k) {
+bool coz(std::string_view m, karne& k, int* bozuksatir) {
   k = {};
+  int no = 0;
+  const auto bozuk = [&] {
+    if (bozuksatir != nullptr) *bozuksatir = no;
+    return false;
+  };
+  // The byte-order mark an editor may put first is no part of the text.
+  if (m.starts_with("\xEF\xBB\xBF")) m.remove_prefix(3);
   if (m.empty()) return true;  // nothing was ever recorded
-  bool ilk = true;
+  // The pairs read so far, "verb<TAB>tense": each may come once.
+  std::unordered_set<std::string> okunan;
   while (!m.empty()) {
-    const std::size_t son = m.find('\n');
-    if (son == std::string_view::npos) return false;  // cut short
+    ++no;
+    // The last line may lack its newline, as an editor may save it.
+    const std::size_t son = std::min(m.find('\n'), m.size());
     std::string_view satir = m.substr(0, son);
-    m.remove_prefix(son + 1);
+    m.remove_prefix(std::min(son + 1, m.size()));
     if (satir.ends_with('\r')) satir.remove_suffix(1);
-    if (ilk) {
-      if (satir != kBaslik) return false;
-      ilk = false;
+    const kelimeler a(satir);
+    if (a.fazla) return bozuk();
+    if (no == 1) {
+      const kelimeler baslik(kBaslik);
+      if (a.n != baslik.n || !std::equal(a.k.begin(), a.k.begin() + static_cast<std::ptrdiff_t>(a.n), baslik.k.begin()))
+        return bozuk();
       continue;
     }
-    if (satir.empty()) continue;
-    const auto a = alanlar(satir);
-    if (a[0] == "fiil" && a.size() == 8) {
+    if (a.n == 0) continue;
+    if (a[0] == "fiil" && a.n >= 8) {
+      // The verb is every word between the kind and the six numbers and
+      // days; its words stand one blank apart ("se rendre compte").
+      std::string fiil(a[1]);
+      for (std::size_t i = 2; i + 6 < a.n; ++i) (fiil += ' ') += a[i];
+      const std::size_t d = a.n - 6;
       record::satir s;
-      const cp437::Decoded f = cp437::from_utf8(a[1]);
-      if (f.status != cp437::DecodeStatus::ok || f.text.empty() || f.text.size() > kEnUzunFiil) return false;
+      const cp437::Decoded f = cp437::from_utf8(fiil);
+      if (f.status != cp437::DecodeStatus::ok || f.text.size() > kEnUzunFiil) return bozuk();
       s.fiil = f.text;
-      if (!sayi(a[2], s.zaman, 1, 12) || !sayi(a[3], s.soruldu, 1, kEnCokSayi) ||
-          !sayi(a[4], s.ilkte, 0, s.soruldu) || !tarihoku(a[5], s.songun) || !sayi(a[6], s.kutu, 1, kKutuSayisi) ||
-          !tarihoku(a[7], s.vade))
-        return false;
-      for (const record::satir& o : k.satirlar)
-        if (o.fiil == s.fiil && o.zaman == s.zaman) return false;
+      if (!sayi(a[d], s.zaman, 1, 12) || !sayi(a[d + 1], s.soruldu, 1, kEnCokSayi) ||
+          !sayi(a[d + 2], s.ilkte, 0, s.soruldu) || !tarihoku(a[d + 3], s.songun) ||
+          !sayi(a[d + 4], s.kutu, 1, kKutuSayisi) || !tarihoku(a[d + 5], s.vade))
+        return bozuk();
+      if (!okunan.insert(s.fiil + '\t' + std::to_string(s.zaman)).second) return bozuk();
       k.satirlar.push_back(std::move(s));
-    } else if (a[0] == "gun" && a.size() == 3) {
+    } else if (a[0] == "gun" && a.n == 3) {
       gunluk g{};
-      if (!tarihoku(a[1], g.gun) || !sayi(a[2], g.tablo, 0, kEnCokSayi)) return false;
-      if (!k.gunler.empty() && k.gunler.back().gun >= g.gun) return false;
+      if (!tarihoku(a[1], g.gun) || !sayi(a[2], g.tablo, 0, kEnCokSayi)) return bozuk();
+      if (!k.gunler.empty() && k.gunler.back().gun >= g.gun) return bozuk();
       k.gunler.push_back(g);
     } else {
-      return false;
+      return bozuk();
     }
   }
   return true;
@@ -217,13 +249,14 @@ std::vector<satir> enzayiflar(const karne& k, std::size_t adet) {
   return v;
 }
 
-platform::degisim oku(karne& k) {
+platform::degisim oku(karne& k, int* bozuksatir) {
   k = {};
+  if (bozuksatir != nullptr) *bozuksatir = 0;
   std::string m;
   bool vardi = false;
   const platform::degisim d = platform::dosyaoku(kDosya, kEnFazlaBayt + 1, m, vardi);
   if (d != platform::degisim::degismedi) return d;
-  return m.size() <= kEnFazlaBayt && coz(m, k) ? d : platform::degisim::bozuk;
+  return m.size() <= kEnFazlaBayt && coz(m, k, bozuksatir) ? d : platform::degisim::bozuk;
 }
 
 platform::degisim kaydet(std::string_view fiil, int zaman, bool ilktedogru, int bugun) {

@@ -78,9 +78,12 @@ void isle(satir& s, bool ilktedogru, int bugun, bool yeni);
 // Records one table in the record (the pair and the day's count).
 void ekle(karne& k, std::string_view fiil, int zaman, bool ilktedogru, int bugun);
 
-// The text form; false when the text is not a record of this format.
+// The text form, and back: false when the text is not a record of this
+// format, with the number of its first bad line (from 1) in `bozuksatir`.
+// A record mended in a text editor reads as written: a byte-order mark
+// first, blanks for its tabs, no newline after the last line.
 std::string metin(const karne& k);
-bool coz(std::string_view metin, karne& k);
+bool coz(std::string_view metin, karne& k, int* bozuksatir = nullptr);
 
 // Whether the review can ask the pair: a verb the engine conjugates, in a
 // tense it has. Others (a word that is no verb, the imperative of an
@@ -93,9 +96,10 @@ std::vector<satir> vadesigelenler(const karne& k, int bugun);
 std::vector<satir> enzayiflar(const karne& k, std::size_t adet);
 
 // The file. Reading gives degismedi when the record was read (a missing
-// file reads empty), bozuk for a file that is not a record of this format,
-// or the reason it could not be read.
-platform::degisim oku(karne& k);
+// file reads empty), bozuk for a file that is not a record of this format
+// (its first bad line in `bozuksatir`, 0 for a file beyond the size a
+// record reaches), or the reason it could not be read.
+platform::degisim oku(karne& k, int* bozuksatir = nullptr);
 // Reads, adds one table and writes back, under the folder lock; a damaged
 // record is left as it is (bozuk).
 platform::degisim kaydet(std::string_view fiil, int zaman, bool ilktedogru, int bugun);

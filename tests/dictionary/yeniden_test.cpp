@@ -192,6 +192,17 @@ TEST_F(Yeniden, AReadOnlyDictionaryOrOneThatIsNoFileIsToldAndLeftAlone) {
     ASSERT_EQ(console.waits().size(), 2u) << "the message on counting, then no list";
     EXPECT_TRUE(iceriyor(console.waits().back(), "CEKIM.DAT N'Est Pas Un Fichier !"));
     EXPECT_FALSE(iceriyor(console.waits().back(), "┌"));
+    // Adding and deleting both end on what the name is, not on the verb.
+    for (const bool ekleme : {true, false}) {
+      console = platform::HeadlessConsole{};
+      console.press(key::kEnter);  // the message on counting
+      console.type(ekleme ? "parler" : "aller");
+      console.press({key::kEnter, key::kEnter});
+      ekleme ? ajouter() : effacer();
+      EXPECT_EQ(console.keys_left(), 0u);
+      EXPECT_TRUE(iceriyor(console.waits().back(), "CEKIM.DAT N'Est Pas Un Fichier !")) << ekleme;
+      EXPECT_FALSE(iceriyor(console.waits().back(), "Je Ne Connais Pas Ce Verbe !"));
+    }
     std::filesystem::remove("cekim.dat");
   }
 }

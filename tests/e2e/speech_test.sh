@@ -21,6 +21,13 @@ size() { stat -c %s "$son" 2>/dev/null || echo 0; }
 # The loudest sample of the file: speech, not silence.
 loudest() { od -An -v -td2 -w2 "$son" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'; }
 
+# The program again from the same shell, with VAR=VALUE pairs.
+again() {
+  rm -f "$work/status"
+  wait_for 'prompt$'
+  tm send-keys -t e2e "clear; $* '$prog'; echo \$? > status" Enter
+}
+
 # The row marked while it is heard: the marker's row, or nothing.
 marked() {
   local line row=0
@@ -71,9 +78,7 @@ quit_program
 
 # No sound device: the key says so in the tense bar, and the page goes on.
 printf 'pcm.!default { type hw card 42 }\n' > "$work/.asoundrc"
-rm -f "$work/status"
-tm kill-server >/dev/null 2>&1
-start_program
+again
 to_main_screen
 parler
 tm send-keys -t e2e C-p
@@ -87,9 +92,7 @@ quit_program
 # No voice data: espeak-ng looks in an empty folder.
 mkdir "$work/yok"
 printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$son" > "$work/.asoundrc"
-rm -f "$work/status"
-tm kill-server >/dev/null 2>&1
-start_program "CONJUGAISON_HOME=$work" "ESPEAK_DATA_PATH=$work/yok"
+again "ESPEAK_DATA_PATH='$work/yok'"
 to_main_screen
 parler
 tm send-keys -t e2e C-p

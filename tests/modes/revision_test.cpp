@@ -295,6 +295,45 @@ TEST_F(Karne, ADamagedRecordIsToldAndLeftAsItIs) {
   EXPECT_EQ(icerik(), bozuk);
 }
 
+TEST_F(Karne, ARecordThatCannotBeKeptIsToldInABoxOfItsOwnAndTheGridComesBack) {
+  // The lock is refused from the start: reading works, the first table is
+  // not recorded, and that is told over the grid just typed.
+  platform::dosya.kilitle = [](int, int) { return errno = ENOLCK, -1; };
+  sadece({1});
+  console.type("parler");
+  console.press(key::kEnter);
+  tablo("parler", 1);
+  console.press(key::kEnter);  // the message
+  exercices();
+  platform::dosya = platform::gercekislemler();
+  EXPECT_EQ(console.keys_left(), 0u);
+  const auto& s = console.waits().back();
+  const int x = testsupport::sutun(s, 17, "Dossier Sans Verrou : Rien N'Est Écrit !");
+  ASSERT_GT(x, 0);
+  const int sag = x + 41;  // the frame, a blank column after the text
+  std::string ust = "╔";
+  for (int i = 0; i < 42; ++i) ust += "═";
+  EXPECT_EQ(metin(s, 16, x - 2, sag), ust + "╗");
+  EXPECT_EQ(metin(s, 17, x - 2, sag), "║ Dossier Sans Verrou : Rien N'Est Écrit ! ║");
+  EXPECT_EQ(kirpilmis(s, 18, x - 1, sag - 1), "Vos Résultats Ne Sont Pas Notés.");
+  EXPECT_EQ(metin(s, 19, x - 2, x - 2), "╚");
+  // After the key the grid and the palette under the box are back.
+  EXPECT_FALSE(iceriyor(ekran, "Dossier Sans Verrou"));
+  EXPECT_EQ(metin(ekran, 16, 5, 5) + metin(ekran, 17, 5, 5) + metin(ekran, 18, 5, 5) + metin(ekran, 19, 5, 5),
+            "│├│├");
+}
+
+TEST_F(Karne, ADamagedRecordsFirstBadLineIsNamed) {
+  std::ofstream(record::kDosya, std::ios::binary)
+      << "conjugaison karne 1\nfiil\taimer\t1\t2\t1\t2024-10-04\t1\t2024-10-05\nfiil\tparler\n";
+  console.press(key::kEnter);
+  progres();
+  const auto& s = console.waits().back();
+  EXPECT_TRUE(iceriyor(s, "KARNE.TXT Est Abîmé : Réparez-le Ou Retirez-le !"));
+  EXPECT_TRUE(iceriyor(s, "Première Erreur : Ligne 3."));
+  EXPECT_TRUE(iceriyor(s, "Vos Résultats Ne Sont Pas Notés."));
+}
+
 TEST_F(Karne, ARecordThisUserMayNotReadIsNotCalledReadOnly) {
   yaz(record::karne{});
   platform::dosya.ac = [](const char* ad, int bayraklar, int kip) {

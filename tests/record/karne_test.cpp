@@ -201,11 +201,50 @@ TEST(Metin, RoundTripsInReadableUtf8) {
   EXPECT_EQ(geri.gunler[0].gun, kGun + 1);
 }
 
-TEST(Metin, AnythingElseIsDamaged) {
+TEST(Metin, ARecordMendedInATextEditorReadsAsWritten) {
+  karne k;
+  ekle(k, "se rendre compte", 5, true, kGun);
+  ekle(k, "céder"_cp, 12, false, kGun);
+  const std::string m = metin(k);
+  std::string bosluklu = m;  // tabs turned into blanks, a few or one
+  for (std::size_t i = 0; (i = bosluklu.find('\t', i)) != std::string::npos;) bosluklu.replace(i, 1, i % 2 ? "    " : " ");
+  const std::string ornekler[] = {
+      "\xEF\xBB\xBF" + m,          // a byte-order mark first
+      m.substr(0, m.size() - 1),  // no newline after the last line
+      bosluklu,
+      "conjugaison karne 1\r\nfiil\tse rendre compte \t5\t1\t1\t2024-10-04\t1\t2024-10-05\r\n"
+      "fiil \t céder\t12\t1\t0\t2024-10-04\t1\t2024-10-04\ngun\t2024-10-04\t2",
+  };
+  for (const std::string& o : ornekler) {
+    karne geri;
+    int satir = -1;
+    EXPECT_TRUE(coz(o, geri, &satir)) << o << " line " << satir;
+    EXPECT_EQ(metin(geri), m) << o;
+  }
+}
+
+TEST(Metin, AnythingElseIsDamagedAndItsFirstBadLineNamed) {
+  const std::string iyi = "fiil\taimer\t1\t2\t1\t2024-10-04\t1\t2024-10-05\n";
+  struct Durum {
+    std::string metin;
+    int satir;
+  };
+  const Durum durumlar[] = {
+      {"conjugaison karne 1\n" + iyi + "\n" + iyi + "gun\t2024-10-04\n", 4},  // twice, after a blank line
+      {"conjugaison karne 1\n" + iyi + "fiil\tparler\t1\t2\t1\t2024-10\n", 3},  // cut short
+      {"\xEF\xBB\xBF" "conjugaison karne 2\n" + iyi, 1},
+      {"conjugaison karne 1\n" + iyi + "gun 2024-10-04 3 4\n", 3},
+  };
+  for (const Durum& d : durumlar) {
+    karne k;
+    int satir = 0;
+    EXPECT_FALSE(coz(d.metin, k, &satir)) << d.metin;
+    EXPECT_EQ(satir, d.satir) << d.metin;
+  }
   const char* bozuklar[] = {
       "conjugaison karne 2\n",                                             // a later version
       "karne\n",                                                           // another header
-      "conjugaison karne 1\nfiil\tparler\t1\t2\t1\t2024-10-04\t1\t2024-10-05",  // cut short
+      "conjugaison karne 1\nfiil\tparler\t1\t2\t1\t2024-10-04\t1",       // cut short
       "conjugaison karne 1\nfiil\tparler\t13\t2\t1\t2024-10-04\t1\t2024-10-05\n",  // tense 13
       "conjugaison karne 1\nfiil\tparler\t1\t2\t3\t2024-10-04\t1\t2024-10-05\n",   // 3 of 2 right
       "conjugaison karne 1\nfiil\tparler\t1\t2\t1\t2024-10-04\t7\t2024-10-05\n",   // box 7
