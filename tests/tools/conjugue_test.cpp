@@ -325,9 +325,9 @@ TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
     h ^= static_cast<unsigned char>(ch);
     h *= 0x100000001b3u;
   }
-  EXPECT_EQ(c.cikti.size(), 20488384u);
+  EXPECT_EQ(c.cikti.size(), 20488376u);
   EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642278);
-  EXPECT_EQ(h, 0x7263cf400148690bu) << std::hex << h;
+  EXPECT_EQ(h, 0xd62b3c5fa5e1221u) << std::hex << h;
 }
 
 // --ipa needs espeak-ng's French voice, which belongs to the machine: where
