@@ -60,10 +60,11 @@ struct secenek {
 };
 constexpr secenek kSecenekler[] = {
     {"--dossier", "", nullptr, &secenekler::dossier, "DOSSIER",
-     "le dossier de travail, où l'apprenant garde le dictionnaire\n"
-     "cekim.dat, la table des gagnants champs.dat et son carnet\n"
-     "karne.txt ; sinon $CONJUGAISON_HOME, sinon\n"
-     "$XDG_DATA_HOME/conjugaison, sinon ~/.local/share/conjugaison"},
+     "le dossier de travail, où l'apprenant garde le\n"
+     "dictionnaire cekim.dat, la table des gagnants champs.dat\n"
+     "et son carnet karne.txt ; sinon $CONJUGAISON_HOME, sinon\n"
+     "$XDG_DATA_HOME/conjugaison, sinon\n"
+     "~/.local/share/conjugaison"},
     {"--sans-intro", "", &secenekler::sansintro, nullptr, "",
      "commence à l'écran principal, sans l'ouverture (comme\n"
      "« intro = non » dans reglages.txt du dossier de travail)"},
