@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/cp437.h"
+#include "help/help.h"
 #include "platform/calismaklasoru.h"
 #include "platform/machine.h"
 #include "platform/terminal_console.h"
@@ -59,10 +60,11 @@ struct secenek {
 };
 constexpr secenek kSecenekler[] = {
     {"--dossier", "", nullptr, &secenekler::dossier, "DOSSIER",
-     "le dossier de travail, où l'apprenant garde le dictionnaire\n"
-     "cekim.dat, la table des gagnants champs.dat et son carnet\n"
-     "karne.txt ; sinon $CONJUGAISON_HOME, sinon\n"
-     "$XDG_DATA_HOME/conjugaison, sinon ~/.local/share/conjugaison"},
+     "le dossier de travail, où l'apprenant garde le\n"
+     "dictionnaire cekim.dat, la table des gagnants champs.dat\n"
+     "et son carnet karne.txt ; sinon $CONJUGAISON_HOME, sinon\n"
+     "$XDG_DATA_HOME/conjugaison, sinon\n"
+     "~/.local/share/conjugaison"},
     {"--sans-intro", "", &secenekler::sansintro, nullptr, "",
      "commence à l'écran principal, sans l'ouverture (comme\n"
      "« intro = non » dans reglages.txt du dossier de travail)"},
@@ -93,8 +95,10 @@ std::string yardimmetni() {
     }
   }
   s += "\n"
-       "Le dossier est créé au premier lancement et reçoit le dictionnaire livré ;\n"
-       "un fichier qui s'y trouve déjà est à l'apprenant et n'est jamais remplacé.\n"
+       "Le dossier est créé au premier lancement, pour l'apprenant seul, et reçoit\n"
+       "le dictionnaire livré ; un fichier qui s'y trouve déjà est à l'apprenant\n"
+       "et n'est jamais remplacé. L'aide se lit dans les données installées, sauf\n"
+       "un fichier .hlp du même nom que l'apprenant a mis dans le dossier.\n"
        "État de sortie : 0 après « Quitter », 1 si le dossier de travail ne peut\n"
        "être préparé ou sur une erreur, 2 pour une erreur d'utilisation.\n"
        "Voir conjugaison(1) et conjugue(1).\n";
@@ -160,8 +164,9 @@ int main(int argc, char** argv) {
   {
     const std::string klasor = platform::calismaklasoru(
         {secim.dossier, std::getenv("CONJUGAISON_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")});
+    const std::string veri = platform::paylasilanveri();
     std::string neden;
-    if (platform::klasoruhazirla(klasor, platform::paylasilanveri(), neden) != platform::hazirlik::hazir) {
+    if (platform::klasoruhazirla(klasor, veri, neden) != platform::hazirlik::hazir) {
       report(("dossier de travail : " + neden).c_str());
       return 1;
     }
@@ -169,6 +174,7 @@ int main(int argc, char** argv) {
       report(("dossier de travail : impossible d'y entrer, " + klasor + " : " + std::strerror(errno)).c_str());
       return 1;
     }
+    help::yardimklasoru(veri);
   }
 
   int status = 0;

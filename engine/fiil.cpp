@@ -19,10 +19,13 @@ bool harfmi(char c) {
   return b >= 129 && b <= 165 && (b < 155 || b > 159) && cp437::to_lower(c) == c;
 }
 
-// One word of letters, hyphens only between letters (entre-nuire).
+// One word of letters, hyphens only between letters (entre-nuire), and the
+// apostrophe of the old spellings in entr' before a vowel (s'entr'aimer,
+// entr'apercevoir).
 bool kelimemi(std::string_view s) {
   if (s.empty() || s.front() == '-' || s.back() == '-') return false;
   for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\'' && i == 4 && s.starts_with("entr") && i + 1 < s.size() && harfmi(s[i + 1])) continue;
     if (s[i] == '-' ? s[i - 1] == '-' : !harfmi(s[i])) return false;
   }
   return true;
@@ -113,8 +116,10 @@ hazirfiil fiilhazirla(std::string_view yazilan) {
   }
   if (f.fiilturu == kNormal && std::find(ucunculer.begin(), ucunculer.end(), f.mastar) != ucunculer.end())
     f.ozellik.kisi = kisiler::ucuncu;
-  // A reciprocal verb has only plural persons: s'entre-nuire, s'entraider.
-  if (f.fiilturu == kPronominal && (f.mastar.starts_with("entre-") || (ozel && (ozel->isaret & kKarsilikli))))
+  // A reciprocal verb has only plural persons: s'entre-nuire, s'entr'aimer,
+  // s'entraider.
+  if (f.fiilturu == kPronominal &&
+      (f.mastar.starts_with("entre-") || f.mastar.starts_with("entr'") || (ozel && (ozel->isaret & kKarsilikli))))
     f.ozellik.kisi = kisiler::cogul;
   if (ozel) {
     if (ozel->isaret & kKisisizDonuslu) f.ozellik.kisi = kisiler::il;

@@ -143,6 +143,7 @@ inline constexpr auto kYazimlar = [] {
       yaz("pouvoir", zamankumesi({1}), "je peux", "je puis"),
       // il échoira, je choirai beside il écherra, je cherrai
       yaz("déchoir", kGelecek, "err", "oir"),
+      yaz("choir", kGelecek, "err", "oir"),
   };
 }();
 

@@ -30,7 +30,7 @@ struct kural {
   bool tamkelime = false;   // the verb must be the word itself, not end with it
 };
 
-inline constexpr int kKuralSayisi = 222;
+inline constexpr int kKuralSayisi = 223;
 
 namespace detay {
 constexpr kural kuralyap(int model, std::string_view kelime, int uzunluk) {
@@ -271,11 +271,12 @@ inline constexpr std::array<kural, kKuralSayisi + 1> kurallar = [] {
       kuralyap(24, "sortir", 6),             // 215
       kuralyap(24, "sentir", 6),             // 216
       kuralyap(6, "placer", 3),              // 217
-      kuralyap(7, "manger", 3),              // 218
-      kuralyap(37, "voir", 4),               // 219
-      kuralyap(51, "rendre", 3),             // 220
-      kuralyap(5, "aimer", 2),               // 221
-      kuralyap(18, "finir", 2),              // 222
+      kuralyap(5, "jogger", 4),              // 218 jogger, nous joggons: gg stays hard
+      kuralyap(7, "manger", 3),              // 219
+      kuralyap(37, "voir", 4),               // 220
+      kuralyap(51, "rendre", 3),             // 221
+      kuralyap(5, "aimer", 2),               // 222
+      kuralyap(18, "finir", 2),              // 223
       kuralyap(-1, "***", -1),
   }};
 }();
@@ -426,8 +427,9 @@ inline constexpr auto yalnizdonusluler = std::to_array<std::string_view>({
     "absenter", "abstenir", "accouder", "accroupir", "acoquiner", "adonner", "affairer", "agenouiller",
     "amouracher", "arroger", "blottir", "chamailler", "dédire"_cp, "déhancher"_cp, "démener"_cp,
     "désister"_cp, "ébattre"_cp, "ébrouer"_cp, "écrier"_cp, "écrouler"_cp, "efforcer", "égosiller"_cp,
-    "emparer", "empiffrer", "empresser", "encanailler", "enfuir", "enquérir"_cp, "ensuivre", "entraider",
-    "entremettre", "entretuer", "envoler", "éprendre"_cp, "époumoner"_cp, "esclaffer", "évader"_cp,
+    "emparer", "empiffrer", "empresser", "encanailler", "enfuir", "enquérir"_cp, "ensuivre",
+    "entr'aimer", "entr'égorger"_cp, "entraider", "entremettre", "entretuer", "envoler", "éprendre"_cp,
+    "époumoner"_cp, "esclaffer", "évader"_cp,
     "évanouir"_cp, "évertuer"_cp, "exclamer", "extasier", "fier", "formaliser", "gargariser", "gausser",
     "gendarmer", "goinfrer", "immiscer", "ingénier"_cp, "insurger", "méfier"_cp, "méprendre"_cp,
     "mésallier"_cp, "morfondre", "obstiner", "opiniâtrer"_cp, "pâmer"_cp, "pavaner", "prélasser"_cp,
@@ -440,12 +442,12 @@ inline constexpr auto yalnizdonusluler = std::to_array<std::string_view>({
 
 // Verbs whose initial h blocks elision: je hais, je me hâte, se hisser. Every
 // other verb in h elides (j'habite, je m'habille).
-inline constexpr std::array<std::string_view, 56> haspireler = {
+inline constexpr std::array<std::string_view, 57> haspireler = {
     "habler", "hâbler"_cp, "hacher", "hachurer", "haler", "hâler"_cp, "haleter", "hancher",
     "handicaper", "hannetonner", "hanter", "happer", "haranguer", "harasser", "harceler",
     "harder", "harnacher", "harper", "harponner", "hasarder", "hâter"_cp, "haubaner", "hausser",
     "haver", "haïr"_cp, "hennir", "hercher", "herscher", "herser", "hérisser"_cp,
-    "hérissonner"_cp, "heurter", "hiérarchiser"_cp, "hisser", "hocher", "hongrer", "hongroyer",
+    "hérissonner"_cp, "heurter", "hiérarchiser"_cp, "hisser", "havir", "hocher", "hongrer", "hongroyer",
     "honnir", "hoqueter", "hotter", "houblonner", "houer", "houillifier", "houpper", "hourder",
     "houspiller", "housser", "houssiner", "hucher", "huer", "hululer", "hurler", "héler"_cp,
     "hourdir", "humer", "hutter",

@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include <unistd.h>
 
 #include "engine/cp437.h"
+#include "platform/calismaklasoru.h"
 #include "platform/dosya.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
@@ -35,6 +38,8 @@ constexpr std::uint8_t kSecili = toolkit::renk::kBeyazKirmizi;  // the highlight
 constexpr std::string_view kBaslik = "PROGRAMIN AÇIKLAMASI"_cp;
 constexpr std::string_view kAltSatir = "Ana Seçim Ekranina Dönmek Için  ESC  Tusuna Basiniz"_cp;
 constexpr std::string_view kDosyaYok = "Açiklama Dosyalari Diskette Yok!"_cp;
+
+std::string g_yardimklasoru;  // the shipped help files
 
 constexpr char kCtrlZ = 0x1A;
 // A page holds some 1,500 characters; what lies past this cannot reach the
@@ -159,6 +164,8 @@ std::string dosyametni(std::string_view bytes) {
   return sonuc;
 }
 
+void yardimklasoru(std::string klasor) { g_yardimklasoru = std::move(klasor); }
+
 void helpyaz(int index, std::string_view name) {
   if (index < 0 || index >= kKonuSayisi) return;
   platform::textattr(kYazi);
@@ -166,7 +173,8 @@ void helpyaz(int index, std::string_view name) {
   // A name that is not a file (a folder, a FIFO) counts as missing and is
   // never waited on.
   int fd = -1;
-  std::FILE* f = platform::okumakicinac(konular[index].dosya, fd) == platform::acilis::acildi
+  const std::string yol = platform::yardimyolu(g_yardimklasoru, konular[index].dosya);
+  std::FILE* f = platform::okumakicinac(yol.c_str(), fd) == platform::acilis::acildi
                      ? ::fdopen(fd, "rb")
                      : nullptr;
   if (f == nullptr) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help viewer: sixteen topics, each a text file of the current folder.
+// The help viewer: sixteen topics, each a text file that comes with the
+// program, or the learner's own of the same name in the working folder.
 #pragma once
 
 #include <string>
@@ -11,13 +12,17 @@ inline constexpr int kKonuSayisi = 16;
 
 struct konu {
   std::string_view ad;     // shown in the list and over the file's text
-  const char* dosya;       // the help file, in the current folder
+  const char* dosya;       // the help file's name
 };
 extern const konu konular[kKonuSayisi];
 
 // The room a help file has: rows 3 to 21 of the work area, full width.
 inline constexpr int kSatirSayisi = 19;
 inline constexpr int kSatirBoyu = 78;
+
+// The folder of the shipped help files, read where the current folder (the
+// working folder) has no file of the topic's name; none by default.
+void yardimklasoru(std::string klasor);
 
 // Runs the topic list until Esc; the work area is the current window.
 void help();

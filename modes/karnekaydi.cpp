@@ -25,7 +25,7 @@ void karnemesaji(platform::degisim d, int bozuksatir = 0) {
   std::vector<std::string> satirlar{toolkit::dosyamesaji(d, "KARNE.TXT")};
   if (d == platform::degisim::bozuk && bozuksatir > 0)
     satirlar.push_back(std::string("Première Erreur : Ligne "_cp) + std::to_string(bozuksatir) + ".");
-  satirlar.emplace_back("Vos Résultats Ne Sont Pas Notés."_cp);
+  satirlar.emplace_back("Vos Résultats Ne Sont Pas Enregistrés."_cp);
   // The texts stand where ortayayaz centres them; the frame leaves a blank
   // column on each side.
   int sol = 78;

@@ -32,8 +32,8 @@ constexpr std::uint8_t kOneriRengi = toolkit::renk::kSariMavi;
 constexpr std::string_view kTurkceler[12] = {
     " seviyorum, severim ",      " seviyordum, severdim ",         " sev, sevelim, sevin ",
     " sevecegim ",               " sevdim ",                       " sevmistim ",
-    " sevmis olacagim ",         " sevdim (yazi dili) ",           " seveyim, sevmem (gerek) ",
-    " sevmis olayim, sevmis olmam (gerek) ", " severdim (kosul) ",    " sevmis olurdum "};
+    " sevmis olacagim ",         " sevdim (yazi dili) ",           " seveyim, sevmem gerek ",
+    " sevmis olayim, sevmis olmam gerek ", " severdim (kosul) ",    " sevmis olurdum "};
 }  // namespace
 
 const zaman& zamanlar(int t) {
@@ -134,9 +134,9 @@ std::string oneri(std::string_view mastar) {
 
 namespace {
 
-// Offers " Vouliez-vous dire : <verb> ? " on row 15 and reads one key: Enter
-// takes the verb, which then stands in the entry field; Esc leaves; any other
-// key declines. Returns the key.
+// Offers " Vouliez-vous dire : <verb> ? " on row 15 and reads one key at the
+// key prompt: Enter takes the verb, which then stands in the entry field; Esc
+// leaves; any other key declines. Returns the key.
 std::uint16_t teklifet(std::string_view oneri, engine::hazirfiil& fiil, std::string_view yazilacak) {
   const std::string soru = " Vouliez-vous dire : " + std::string(oneri) + " ? ";
   const int x = (78 - static_cast<int>(soru.size())) / 2 + 1;
@@ -145,7 +145,7 @@ std::uint16_t teklifet(std::string_view oneri, engine::hazirfiil& fiil, std::str
     gotoxy(x, 15);
     cputs(soru);
   }
-  const std::uint16_t tus = toolkit::tusoku();
+  const std::uint16_t tus = toolkit::tusal();
   gotoxy(x, 15);
   for (std::size_t k = 0; k < soru.size(); ++k) platform::putch(' ');
   if (tus == platform::key::kEnter) {
@@ -169,11 +169,13 @@ bool fiilal(engine::hazirfiil& fiil) {
                                    [](char c) { return static_cast<unsigned char>(c) >= 128; });
   if (fiil.model == -1 || !aksanli) {
     if (const std::string o = oneri(fiil.mastar); !o.empty()) {
-      // The suggestion keeps the pronoun and the particle typed.
+      // The suggestion keeps the pronoun and the particle typed, and names
+      // the whole verb: se réveiller.
       std::string yazilan;
       if (fiil.fiilturu == engine::kPronominal) yazilan = "se ";
       if (!fiil.parcacik.empty()) yazilan += fiil.parcacik + " ";
-      if (teklifet(o, fiil, yazilan + o) == platform::key::kEsc) return false;
+      yazilan += o;
+      if (teklifet(engine::fiilhazirla(yazilan).baslik, fiil, yazilan) == platform::key::kEsc) return false;
     }
   }
   // A verb that exists only with "se", typed without it: offer the

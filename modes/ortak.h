@@ -45,10 +45,11 @@ int cekimyaz(std::string_view title, const engine::cekimtablo& table, int x, int
 // a verb of the dictionary.
 std::string oneri(std::string_view mastar);
 // Reads a verb at (27, 5) and prepares it; a word that a dictionary verb
-// matches but for its accents gets " Vouliez-vous dire : être ? ", and a
-// verb that exists only with "se", typed without it, " Vouliez-vous dire :
-// s'évanouir ? ": Enter takes the verb offered, Esc leaves and any other key
-// declines (a declined pronominal verb is no verb). Returns false when the user left
+// matches but for its accents gets " Vouliez-vous dire : être ? " (the whole
+// verb: se réveiller), and a verb that exists only with "se", typed without
+// it, " Vouliez-vous dire : s'évanouir ? ", at the key prompt: Enter takes
+// the verb offered, Esc leaves and any other key declines (a declined
+// pronominal verb is no verb). Returns false when the user left
 // (Esc), the word has no conjugation model or the verb no conjugated form;
 // the last two are told on screen with the bad sound and a key.
 bool fiilal(engine::hazirfiil& fiil);

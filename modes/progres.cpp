@@ -112,7 +112,7 @@ void gunler(const record::karne& k, int bugun) {
   }
   const std::int64_t enfazla = *std::max_element(adet.begin(), adet.end());
   const int alt = kYer.grafikust + kYer.grafikyukseklik - 1;
-  yaz(kYer.adx, kYer.grafikust, "Tables par jour");
+  yaz(kYer.adx, kYer.grafikust, "Tableaux par jour");
   yaz(kYer.adx, kYer.grafikust + 1, "(" + std::to_string(kYer.gunsayisi) + " derniers jours)");
   yaz(kYer.adx, kYer.grafikust + 2, "Au plus : " + std::to_string(enfazla));
   for (int i = 0; i < kYer.gunsayisi; ++i) {

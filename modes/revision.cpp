@@ -27,7 +27,7 @@ constexpr std::uint8_t kSayiRengi = toolkit::renk::kAcikYesilCamgobegi;
 std::string areviser(std::size_t n) { return std::to_string(n) + std::string(" à réviser"_cp); }
 
 void baslik(std::size_t kalan, bool vade) {
-  toolkit::islevyaz(vade ? "REVISION  :  " + areviser(kalan) : std::string("REVISION"));
+  toolkit::islevyaz(vade ? std::string("RÉVISION  :  "_cp) + areviser(kalan) : std::string("RÉVISION"_cp));
 }
 
 // A line of the first screen or of the summary, centred.
@@ -41,7 +41,7 @@ void satir(std::string_view s, int y, std::uint8_t renk) {
 void revision() {
   toolkit::ekranyeni();
   platform::clrscr();
-  toolkit::islevyaz("REVISION");
+  toolkit::islevyaz("RÉVISION"_cp);
   record::karne k;
   if (!karneoku(k)) return;
   const int bugun = record::bugun();
@@ -53,7 +53,7 @@ void revision() {
   // not limit the review.
   const std::uint8_t renk = toolkit::eskirenk();
   if (liste.empty()) {
-    satir("Rien A Réviser : Faites D'abord Des Exercices Ou Un Test."_cp, 8, renk);
+    satir("Rien à Réviser : Faites D'abord Des Exercices Ou Un Test."_cp, 8, renk);
     toolkit::tusbekle();
     return;
   }
@@ -61,7 +61,7 @@ void revision() {
   if (vade) {
     satir(" " + areviser(liste.size()) + " ", 7, kSayiRengi);
   } else {
-    satir(" Rien A Réviser Aujourd'hui ! "_cp, 7, kSayiRengi);
+    satir(" Rien à Réviser Aujourd'hui ! "_cp, 7, kSayiRengi);
     satir("Voici Vos Points Les Plus Faibles : " + std::to_string(liste.size()) + ".", 9, renk);
   }
   satir("Les Temps Dus Sont Révisés, Quels Que Soient Les Temps Choisis."_cp, 11, renk);
@@ -88,7 +88,7 @@ void revision() {
 
   // The summary.
   platform::clrscr();
-  toolkit::islevyaz("REVISION");
+  toolkit::islevyaz("RÉVISION"_cp);
   satir(" " + std::to_string(yapilan) + std::string(yapilan > 1 ? " Temps Révisés "_cp : " Temps Révisé "_cp), 7, kSayiRengi);
   satir("Justes Du Premier Coup : " + std::to_string(ilkte), 9, renk);
   record::karne sonra;
@@ -96,7 +96,7 @@ void revision() {
     // Counted on the day of the last table: after midnight, what fell due
     // then counts too.
     const std::size_t kalan = record::vadesigelenler(sonra, karne.songun().value_or(bugun)).size();
-    satir(kalan == 0 ? std::string("Plus Rien A Réviser Aujourd'hui."_cp)
+    satir(kalan == 0 ? std::string("Plus Rien à Réviser Aujourd'hui."_cp)
                      : "Encore " + areviser(kalan) + " Aujourd'hui.",
           11, renk);
   }

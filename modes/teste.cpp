@@ -5,6 +5,7 @@
 #include "modes/sayfa.h"
 #include "modes/teste.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -38,20 +39,6 @@ namespace {
 constexpr std::uint8_t kPuanRengi = toolkit::renk::kSariKahverengi;
 constexpr std::uint8_t kSayiRengi = toolkit::renk::kAcikYesilCamgobegi;
 constexpr std::uint8_t kSonucRengi = toolkit::renk::kBeyazMor;
-
-// The classic C library generator: values 0 to 32767, the same sequence for
-// the same seed.
-class uretec {
- public:
-  explicit uretec(std::uint32_t tohum) : durum_(tohum) {}
-  int sonraki() {
-    durum_ = durum_ * 1103515245u + 12345u;
-    return static_cast<int>((durum_ / 65536u) % 32768u);
-  }
-
- private:
-  std::uint32_t durum_;
-};
 
 void yaz(int x, int y, const std::string& s) {
   gotoxy(x, y);
@@ -121,15 +108,23 @@ bool sampiyonkaydet(long puan, long enyuksek) {
 
 }  // namespace
 
-int verbesec(char* verb) {
+int fiilcekilisi::cek(char* verb) {
   verb[0] = '\0';
   const int n = dictionary::verbesayisi();
   // An empty dictionary has no entry to read: the empty text then is no verb.
   if (n < 1) return toolkit::kOlagan;
-  uretec u(static_cast<std::uint32_t>(platform::seconds()));
-  const int r = u.sonraki();
-  // In 64 bits: a foreign file of more than 65536 records would overflow 32.
-  const auto indis = static_cast<int>(static_cast<std::int64_t>(n) * r / 32768);
+  if (kalan_.empty() || std::any_of(kalan_.begin(), kalan_.end(), [&](int k) { return k >= n; })) {
+    kalan_.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) kalan_[static_cast<std::size_t>(k)] = k;
+  }
+  // One of the records left; 30 bits of the generator for a file of more
+  // than 32768 records, worked out in 64 bits.
+  const auto kac = static_cast<std::int64_t>(kalan_.size());
+  const std::int64_t r = kac > 32768 ? (std::int64_t{sonraki()} << 15) | sonraki() : sonraki();
+  const auto secilen = static_cast<std::size_t>(kac * r / (kac > 32768 ? (std::int64_t{1} << 30) : 32768));
+  const int indis = kalan_[secilen];
+  kalan_[secilen] = kalan_.back();
+  kalan_.pop_back();
   char kayit[dictionary::kKayitBoyu] = {};
   if (dictionary::oku(indis, kayit) != 0) return -1;
   // A damaged record may lack its terminator: at most 19 bytes are taken.
@@ -183,9 +178,10 @@ void teste() {
   cevaptablo cevap;
   engine::kabultablo kabul;
   std::vector<testhatasi> hatalar;
+  fiilcekilisi cekilis(static_cast<std::uint32_t>(platform::seconds()));
   for (long k = 0; k < v; ++k) {
     char kayit[dictionary::kKayitBoyu];
-    if (verbesec(kayit) == -1) return;
+    if (cekilis.cek(kayit) == -1) return;
     const engine::hazirfiil fiil = engine::fiilhazirla(kayit);
     if (fiil.model == -1) {
       fransizdegil();

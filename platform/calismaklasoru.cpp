@@ -14,9 +14,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/dosya.h"
+#include "platform/eskiyardimlar.h"
+
 namespace platform {
 
 namespace {
+
+// Larger than any help file: at most 19 lines of 78 characters.
+constexpr std::size_t kEnBuyukYardim = 1 << 16;
 
 bool verilmis(const char* s) { return s != nullptr && *s != '\0'; }
 
@@ -34,12 +40,15 @@ bool klasormu(const std::string& yol) {
   return ::stat(yol.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// mkdir -p, each missing parent in turn.
+bool yardimdosyasi(std::string_view ad) { return ad.ends_with(".hlp"); }
+
+// mkdir -p, each missing parent in turn; what it makes is the learner's
+// alone (0700), what stood already is left as it is.
 hazirlik yap(const std::string& klasor, std::string& neden) {
   for (std::size_t i = 1; i <= klasor.size(); ++i) {
     if (i < klasor.size() && klasor[i] != '/') continue;
     const std::string ara = klasor.substr(0, i);
-    if (::mkdir(ara.c_str(), 0755) == 0 || errno == EEXIST) {
+    if (dosya.klasoryap(ara.c_str(), 0700) == 0 || errno == EEXIST) {
       if (klasormu(ara)) continue;
       neden = hata("ce n'est pas un dossier :", ara, ENOTDIR);
       return hazirlik::klasordegil;
@@ -52,71 +61,80 @@ hazirlik yap(const std::string& klasor, std::string& neden) {
 
 bool tamyaz(int fd, const char* p, std::size_t n) {
   while (n > 0) {
-    const ssize_t r = ::write(fd, p, n);
+    const ssize_t r = dosya.yaz(fd, p, n);
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
+    if (r < 0) return false;
+    if (r == 0) return errno = EIO, false;
     p += r;
     n -= static_cast<std::size_t>(r);
   }
   return true;
 }
 
-// One copy on its way: written under its temporary name, not yet in place.
-struct kopya {
-  std::string gecici;
-  std::string hedef;
-  int fd;
-};
-
-// Writes `kaynak` to a new `gecici` and starts its way to the disk; the open
-// file, or -1 (and no `gecici`) on failure.
-int yaz(const std::string& kaynak, const std::string& gecici, int& hatano) {
-  const int in = ::open(kaynak.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    hatano = errno;
-    return -1;
+// Copies `kaynak` to `hedef`, which does not exist: written to `gecici`,
+// flushed, and only then given its own name, never over a file that appeared
+// meanwhile. `gecici` is gone afterwards, whatever happened; on failure
+// `hatano` is the error of the step that failed.
+bool kopyala(const std::string& kaynak, const std::string& gecici, const std::string& hedef, int& hatano) {
+  int in = -1;
+  switch (okumakicinac(kaynak.c_str(), in)) {
+    case acilis::acildi:
+      break;
+    case acilis::duzenlidegil:
+      hatano = EINVAL;
+      return false;
+    default:
+      hatano = errno;
+      return false;
   }
-  ::unlink(gecici.c_str());  // a copy cut off by an earlier run
-  int out = ::open(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (out < 0) hatano = errno;
+  dosya.sil(gecici.c_str());  // a copy cut off by an earlier run
+  const int out = dosya.ac(gecici.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  bool iyi = out >= 0;
+  if (!iyi) hatano = errno;
   char tampon[1 << 16];
-  while (out >= 0) {
-    const ssize_t r = ::read(in, tampon, sizeof tampon);
+  while (iyi) {
+    const ssize_t r = dosya.oku(in, tampon, sizeof tampon);
     if (r < 0 && errno == EINTR) continue;
     if (r == 0) break;
     if (r < 0 || !tamyaz(out, tampon, static_cast<std::size_t>(r))) {
       hatano = errno;
-      ::close(out);
-      ::unlink(gecici.c_str());
-      out = -1;
+      iyi = false;
     }
   }
-  ::close(in);
-  // Every copy is on its way before the first is waited for: the flushes
-  // that follow then share one journal commit instead of one each.
-  if (out >= 0) ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
-  return out;
+  dosya.kapat(in);
+  if (iyi && dosya.esitle(out) != 0) {
+    hatano = errno;
+    iyi = false;
+  }
+  if (out >= 0 && dosya.kapat(out) != 0 && iyi) {
+    hatano = errno;
+    iyi = false;
+  }
+  // link() never replaces: if the learner's file appeared meanwhile, it
+  // stays. A file system without hard links takes a rename that will not
+  // replace either.
+  if (iyi && dosya.bagla(gecici.c_str(), hedef.c_str()) != 0 && errno != EEXIST &&
+      dosya.koruyarakadlandir(gecici.c_str(), hedef.c_str()) != 0 && errno != EEXIST) {
+    hatano = errno;
+    iyi = false;
+  }
+  if (out >= 0) dosya.sil(gecici.c_str());
+  return iyi;
 }
 
-// Flushes the copy and gives it its own name; `gecici` is gone afterwards.
-bool yerlestir(const kopya& k, int& hatano) {
-  bool iyi = ::fsync(k.fd) == 0;
-  if (!iyi) hatano = errno;
-  if (::close(k.fd) != 0 && iyi) {
-    iyi = false;
-    hatano = errno;
-  }
-  // link() never replaces: if the learner's file appeared meanwhile, it stays.
-  if (iyi && ::link(k.gecici.c_str(), k.hedef.c_str()) != 0 && errno != EEXIST) {
-    // A file system without hard links: a rename that will not replace.
-    if (::renameat2(AT_FDCWD, k.gecici.c_str(), AT_FDCWD, k.hedef.c_str(), RENAME_NOREPLACE) != 0 &&
-        errno != EEXIST) {
-      iyi = false;
-      hatano = errno;
-    }
-  }
-  ::unlink(k.gecici.c_str());
-  return iyi;
+// The tutor's old copies of the help files: a help file of the working
+// folder that is the shipped one, or one the tutor once shipped and copied,
+// is removed; one the learner wrote or changed stays and is shown instead.
+void eskikopyalarisil(const std::string& klasor, const std::string& veri, const std::string& ad) {
+  const std::string hedef = klasor + "/" + ad;
+  std::string bizim;
+  std::string onun;
+  bool vardi = false;
+  if (dosyaoku(hedef.c_str(), kEnBuyukYardim, onun, vardi) != degisim::degismedi || !vardi) return;
+  if (eskiyardim(onun) ||
+      (dosyaoku((veri + "/" + ad).c_str(), kEnBuyukYardim, bizim, vardi) == degisim::degismedi && vardi &&
+       bizim == onun))
+    dosya.sil(hedef.c_str());
 }
 
 }  // namespace
@@ -154,36 +172,38 @@ hazirlik klasoruhazirla(const std::string& klasor, const std::string& veri, std:
     neden = hata("impossible de lire les données", veri, errno);
     return hazirlik::kopyalanamadi;
   }
-  std::vector<kopya> kopyalar;
-  int hatano = 0;
-  std::string hatali;
-  while (const dirent* e = ::readdir(d)) {
-    if (e->d_name[0] == '.') continue;
-    const std::string kaynak = veri + "/" + e->d_name;
-    std::string hedef = klasor + "/" + e->d_name;
+  std::vector<std::string> adlar;
+  while (const dirent* e = ::readdir(d))
+    if (e->d_name[0] != '.') adlar.emplace_back(e->d_name);
+  ::closedir(d);
+  for (const std::string& ad : adlar) {
+    const std::string kaynak = veri + "/" + ad;
     struct stat st {};
     if (::stat(kaynak.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (::lstat(hedef.c_str(), &st) == 0 || errno != ENOENT) continue;  // the learner's
-    std::string gecici = klasor + "/." + e->d_name + ".kopya";
-    const int fd = yaz(kaynak, gecici, hatano);
-    if (fd < 0) {
-      hatali = hedef;
-      break;
+    if (yardimdosyasi(ad)) {
+      eskikopyalarisil(klasor, veri, ad);
+      continue;
     }
-    kopyalar.push_back({std::move(gecici), std::move(hedef), fd});
-  }
-  ::closedir(d);
-  for (const kopya& k : kopyalar) {
-    if (!hatali.empty()) {  // after a failure no copy takes its place
-      ::close(k.fd);
-      ::unlink(k.gecici.c_str());
-    } else if (!yerlestir(k, hatano)) {
-      hatali = k.hedef;
+    const std::string hedef = klasor + "/" + ad;
+    const std::string gecici = klasor + "/." + ad + ".kopya";
+    if (dosya.baglantibilgi(hedef.c_str(), &st) == 0 || errno != ENOENT) {  // the learner's
+      // A run that died after the copy was in place may have left this.
+      if (dosya.baglantibilgi(gecici.c_str(), &st) == 0) dosya.sil(gecici.c_str());
+      continue;
+    }
+    int hatano = 0;
+    if (!kopyala(kaynak, gecici, hedef, hatano)) {
+      neden = hata("impossible de copier", hedef, hatano);
+      return hazirlik::kopyalanamadi;
     }
   }
-  if (hatali.empty()) return hazirlik::hazir;
-  neden = hata("impossible de copier", hatali, hatano);
-  return hazirlik::kopyalanamadi;
+  return hazirlik::hazir;
+}
+
+std::string yardimyolu(const std::string& veri, const char* ad) {
+  struct stat st {};
+  if (veri.empty() || dosya.baglantibilgi(ad, &st) == 0 || errno != ENOENT) return ad;
+  return veri + "/" + ad;
 }
 
 }  // namespace platform

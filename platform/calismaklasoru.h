@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The working folder: where the tutor keeps the learner's files (the verb
-// dictionary, the champions table) and reads its help files. It is chosen
-// once at start, made on first use and filled from the shipped data; a file
-// already there is the learner's and is never replaced.
+// dictionary, the champions table, the record). It is chosen once at start,
+// made on first use for the learner alone and given the shipped dictionary;
+// a file already there is the learner's and is never replaced. The help
+// files are read from the shipped data, so that a new version's help shows,
+// unless the learner has put his own in the folder.
 #pragma once
 
 #include <string>
@@ -34,11 +36,20 @@ enum class hazirlik {
   kopyalanamadi,     // a shipped file could not be copied in
 };
 
-// Makes `klasor` with its parents when missing and copies in each regular
-// file of `veri` that it lacks (none when `veri` is empty). A copy is
-// written under a temporary name, flushed and only then given its own name,
-// never over a file that appeared meanwhile; a cut-off copy never passes for
-// a whole file. On failure `neden` says what went wrong.
+// Makes `klasor` with its parents when missing (mode 0700: the learner's
+// files are his own) and copies in each regular file of `veri` but the help
+// files (*.hlp) that it lacks (none when `veri` is empty). A copy is written
+// under a temporary name, flushed and only then given its own name, never
+// over a file that appeared meanwhile; a cut-off copy never passes for a
+// whole file. A help file of the folder that is the tutor's own copy (the
+// shipped file, or a version an earlier tutor shipped and copied in) is
+// removed; one the learner changed or wrote stays. Every step goes through
+// platform/dosya's calls. On failure `neden` says what went wrong.
 hazirlik klasoruhazirla(const std::string& klasor, const std::string& veri, std::string& neden);
+
+// Where help file `ad` is read: the learner's own in the current folder (the
+// working folder) when there is anything of that name, else the shipped one
+// in `veri`.
+std::string yardimyolu(const std::string& veri, const char* ad);
 
 }  // namespace platform

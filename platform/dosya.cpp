@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -59,11 +60,16 @@ degisim yerinekoy(const char* ad, const char* gecici, std::string_view veri, int
   return dosya.esitle(klasor) == 0 ? degisim::yenisi : degisim::klasoresitlenmedi;
 }
 
+int gercekkoruyarakadlandir(const char* eski, const char* yeni) {
+  return ::renameat2(AT_FDCWD, eski, AT_FDCWD, yeni, RENAME_NOREPLACE);
+}
+
 }  // namespace
 
 dosyaislemleri gercekislemler() {
   return {gercekac, ::read,  ::write, ::fsync, ::close, ::rename,  ::unlink,
-          ::fstat,  ::fchmod, ::access, ::flock, ::lstat, ::realpath, ::pread};
+          ::fstat,  ::fchmod, ::access, ::flock, ::lstat, ::realpath, ::link,
+          gercekkoruyarakadlandir, ::mkdir, ::pread};
 }
 
 dosyaislemleri dosya = gercekislemler();

@@ -36,6 +36,9 @@ struct dosyaislemleri {
   int (*kilitle)(int fd, int islem);                              // flock
   int (*baglantibilgi)(const char* ad, struct stat* st);          // lstat
   char* (*gercekyol)(const char* ad, char* tampon);               // realpath
+  int (*bagla)(const char* eski, const char* yeni);               // link
+  int (*koruyarakadlandir)(const char* eski, const char* yeni);   // rename, never over a file
+  int (*klasoryap)(const char* ad, mode_t kip);                   // mkdir
   ssize_t (*konumoku)(int fd, void* tampon, std::size_t boy, off_t konum);  // pread
 };
 // The real calls.

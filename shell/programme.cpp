@@ -21,7 +21,7 @@ void programme() {
   platform::window(1, 1, 80, 24);
   textattr(toolkit::renk::kSariKirmizi);
   toolkit::ortayayaz(" ══ CONJUGAISON DE TOUS LES VERBES EN FRANÇAIS ══ "_cp, 3);
-  toolkit::ortayayaz("A l'aide de ce programme vous pouvez : ", 4);
+  toolkit::ortayayaz("Avec ce programme, vous pouvez : ", 4);
 
   struct teklif {
     int satir;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tutor: `cmake --install` into a temporary prefix, both
 # programs' --version, then the installed tutor started with a fresh HOME
-# from a folder with no data in it: it makes ~/.local/share/conjugaison from
-# the installed data and finds its dictionary there.
+# from a folder with no data in it: it makes ~/.local/share/conjugaison for
+# the learner alone (0700) with the installed dictionary and finds it there;
+# a help file changed in the installation shows at the next start.
 source "$(dirname "$0")/lib.sh"
 command -v cmake >/dev/null || { echo "cmake is not installed: skipped"; exit 77; }
 build=$(dirname "$prog")
@@ -35,6 +36,32 @@ wait_for 'accepter' 5 5
 tm send-keys -t e2e Escape
 wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
 quit_program
+
+# The folders it made are the learner's alone; the help stays in the
+# installed data.
+for d in "$work/home" "$work/home/.local" "$work/home/.local/share" "$folder"; do
+  [[ $(stat -c %a "$d") == 700 ]] || fail "$d has mode $(stat -c %a "$d")"
+done
+compgen -G "$folder/*.hlp" >/dev/null && fail "help files copied into $folder"
+
+# A new version's help reaches the learner who has started before.
+printf 'Yeni surumun genel bilgileri\n' >"$prefix/share/conjugaison/genel.hlp"
+rm -f "$work/status"
+tm send-keys -t e2e "clear; '$prog' --sans-intro; echo \$? > status" Enter
+wait_for 'UTILISEZ LES MENUS DÉROULANTS POUR CHOISIR UNE FONCTION...'
+tm send-keys -t e2e '?'
+wait_for 'Genel Bilgiler' 6 33
+tm send-keys -t e2e Enter
+wait_for 'Yeni surumun genel bilgileri' 5 2
+tm send-keys -t e2e Space
+wait_for 'Genel Bilgiler' 6 33
+tm send-keys -t e2e Escape
+main_screen
+tm send-keys -t e2e M-p
+wait_for '│ Voix  Off │' 3 67
+tm send-keys -t e2e Up Enter  # without the opening, the highlight is on the first item
+wait_file "$work/status"
+[[ $(cat "$work/status") == 0 ]] || fail "exit status $(cat "$work/status")"
 
 # A working folder that cannot be made: a message on the terminal and status
 # 1, the screen never taken.

@@ -27,7 +27,7 @@ rm -f "$work/status"
 tm send-keys -t e2e "'$prog'; echo \$? > status" Enter
 to_main_screen
 tm send-keys -t e2e C-r
-wait_for 'REVISION  :  1 à réviser' 3
+wait_for 'RÉVISION  :  1 à réviser' 3
 wait_for 'Quels Que Soient Les Temps Choisis.'
 tm send-keys -t e2e Space
 wait_for 'PRESENT' 4
@@ -36,7 +36,7 @@ wait_for "é è ê ' ô û î ï ç â"
 type_rows "${present[@]}"
 wait_for ' 1 Temps Révisé '
 wait_for 'Justes Du Premier Coup : 1'
-wait_for "Plus Rien A Réviser Aujourd'hui."
+wait_for "Plus Rien à Réviser Aujourd'hui."
 tm send-keys -t e2e Space
 main_screen
 

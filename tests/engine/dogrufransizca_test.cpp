@@ -186,6 +186,25 @@ TEST(DogruFransizca, PronominalOnlyVerbsTypedWithoutSe) {
   EXPECT_EQ(cekim("s'évanouir", PRE).at(0), "je m'évanouis");
 }
 
+TEST(DogruFransizca, SmallOnes) {
+  denetle({
+      // havir's h is aspirated; jogger's g stays hard.
+      {"havir", PRE, 0, {"je havis"}, {"j'havis"}},
+      {"havir", SUBJ, 0, {"que je havisse"}, {"que j'havisse"}},
+      {"jogger", PRE, 4, {"nous joggons"}, {"nous joggeons"}},
+      {"jogger", IMP, 0, {"je joggais"}, {"je joggeais"}},
+      // The old spellings with an apostrophe are conjugated as written.
+      {"s'entr'aimer", PRE, 0, {"nous nous entr'aimons"}, {}},
+      {"s'entr'égorger", PC, 3, {"elles se sont entr'égorgées"}, {}},
+      {"entr'apercevoir", PRE, 0, {"j'entr'aperçois"}, {}},
+      {"entr'apercevoir", PC, 0, {"j'ai entr'aperçu"}, {}},
+  });
+  EXPECT_EQ(fiilhazirla("entr'aimer").model, -1);   // only pronominal
+  EXPECT_EQ(cp437::to_utf8(fiilhazirla("entr'aimer").baslik), "s'entr'aimer");
+  for (const char* yanlis : {"entr'", "'aimer", "en'tr", "entr''aimer", "entre'aimer"})
+    EXPECT_EQ(fiilhazirla(yanlis).model, -1) << yanlis;
+}
+
 // The -oyer and -uyer verbs of Lefff: no accepted form of theirs keeps y
 // before a mute e (j'emploie, j'emploierai; never j'employe).
 TEST(DogruFransizca, OyerAndUyerVerbsNeverKeepYBeforeAMuteE) {

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,21 @@ TEST_F(Yardim, AFileUnderItsTopicThenAnyKeyBackToTheSameTopic) {
   ASSERT_EQ(console.waits().size(), 6u);
   EXPECT_TRUE(liste(sonra));
   EXPECT_EQ(vurgulu(sonra), 3);
+}
+
+// The shipped help is read where the working folder has no file of the
+// topic's name; the learner's own file of that name is shown instead.
+TEST_F(Yardim, TheShippedHelpUnlessTheLearnerHasHisOwn) {
+  const std::filesystem::path veri = klasor.yol() / "veri";
+  std::filesystem::create_directories(veri);
+  std::ofstream(veri / "conj.hlp") << "Programla gelen\n";
+  yardimklasoru(veri.string());
+  for (const bool kendi : {false, true}) {
+    if (kendi) yaz("conj.hlp", "Benim notlarim\n");
+    console = platform::HeadlessConsole{};
+    EXPECT_EQ(metin(goster(3), 5, 2, 16), kendi ? "Benim notlarim " : "Programla gelen");
+  }
+  yardimklasoru("");
 }
 
 TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {

@@ -242,7 +242,7 @@ class Oneri : public Conjugaison {
   void SetUp() override {
     Conjugaison::SetUp();
     std::vector<std::uint8_t> b;
-    for (const char* f : {"aller", "écrire", "être", "s'asseoir"}) {
+    for (const char* f : {"aller", "écrire", "être", "s'asseoir", "se réveiller"}) {
       const std::string k = cp437::from_utf8(f).text;
       std::array<std::uint8_t, 20> kayit{};
       std::copy(k.begin(), k.end(), kayit.begin());
@@ -263,6 +263,13 @@ TEST_F(Oneri, EnterTakesTheDictionaryVerbEscLeavesAnotherKeyDeclines) {
   sayfalar = calistir("ecrire", key::ascii('x'));   // x declines
   EXPECT_EQ(sutun(sayfalar[0], 17, " Vouliez-vous dire : écrire ? "), 26);
   EXPECT_EQ(formlar(sayfalar[1]).front(), "j'ecris");
+
+  // A pronominal verb is offered whole, at the key prompt.
+  sayfalar = calistir("se reveiller");
+  ASSERT_GE(sayfalar.size(), 2u);
+  EXPECT_EQ(testsupport::kirpilmis(sayfalar[0], 17), "Vouliez-vous dire : se réveiller ?");
+  EXPECT_TRUE(testsupport::tusbekliyor(sayfalar[0]));
+  EXPECT_EQ(metin(sayfalar[1], 7, 60, 79), "    se réveiller    ");
 
   // Esc on the offer leaves.
   sayfalar = calistir("etre", key::kEsc);

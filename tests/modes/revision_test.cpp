@@ -156,7 +156,7 @@ TEST_F(Karne, TheReviewDrillsWhatIsDueWhateverTheTensesSelected) {
   EXPECT_EQ(console.keys_left(), 0u);
   const auto& ilk = console.waits().front();
   EXPECT_TRUE(iceriyor(ilk, " 2 à réviser "));
-  EXPECT_TRUE(iceriyor(ilk, "REVISION  :  2 à réviser"));
+  EXPECT_TRUE(iceriyor(ilk, "RÉVISION  :  2 à réviser"));
   EXPECT_TRUE(iceriyor(ilk, "Les Temps Dus Sont Révisés, Quels Que Soient Les Temps Choisis."));
   EXPECT_EQ(zamanlar(), (std::vector<std::string>{"IMPARFAIT", "PASSE COMPOSE"}));
   const auto& son = console.waits().back();
@@ -187,7 +187,7 @@ TEST_F(Karne, APairGotWrongInTheReviewComesBackBeforeItEnds) {
   EXPECT_EQ(zamanlar(), (std::vector<std::string>{"IMPARFAIT", "PASSE COMPOSE", "IMPARFAIT"}));
   const auto& son = console.waits().back();
   EXPECT_TRUE(iceriyor(son, " 3 Temps Révisés "));
-  EXPECT_TRUE(iceriyor(son, "Plus Rien A Réviser Aujourd'hui."));
+  EXPECT_TRUE(iceriyor(son, "Plus Rien à Réviser Aujourd'hui."));
   const record::karne sonra = karne();
   const record::satir* a = bul(sonra, "aller", 2);
   ASSERT_NE(a, nullptr);
@@ -214,7 +214,7 @@ TEST_F(Karne, TheSummaryCountsWithTheDayOfTheLastTable) {
   console.press(key::kEnter);
   revision();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_TRUE(iceriyor(console.waits().front(), "REVISION  :  1 à réviser"));
+  EXPECT_TRUE(iceriyor(console.waits().front(), "RÉVISION  :  1 à réviser"));
   EXPECT_TRUE(iceriyor(console.waits().back(), "Encore 1 à réviser Aujourd'hui."));
 }
 
@@ -234,8 +234,8 @@ TEST_F(Karne, PairsTheReviewCannotAskAreNeverCountedDue) {
   console.press(key::kEnter);
   revision();
   EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_TRUE(iceriyor(console.waits()[1], "REVISION  :  1 à réviser"));
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Plus Rien A Réviser Aujourd'hui."));
+  EXPECT_TRUE(iceriyor(console.waits()[1], "RÉVISION  :  1 à réviser"));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Plus Rien à Réviser Aujourd'hui."));
   EXPECT_EQ(karne().satirlar.size(), 3u);
   // Nor are they offered among the weakest when nothing is due.
   console.press(key::kEsc);
@@ -246,7 +246,7 @@ TEST_F(Karne, PairsTheReviewCannotAskAreNeverCountedDue) {
 TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   console.press(key::kEnter);
   revision();
-  EXPECT_TRUE(iceriyor(console.waits().back(), "Rien A Réviser : Faites D'abord Des Exercices Ou Un Test."));
+  EXPECT_TRUE(iceriyor(console.waits().back(), "Rien à Réviser : Faites D'abord Des Exercices Ou Un Test."));
 
   record::karne k;
   k.satirlar = {{"aimer", 1, 4, 4, bugun, 2, bugun + 2}, {"voir", 4, 4, 1, bugun, 1, bugun + 1}};
@@ -259,7 +259,7 @@ TEST_F(Karne, WithNothingDueTheWeakestAreOfferedAndAnEmptyRecordIsTold) {
   EXPECT_EQ(console.keys_left(), 0u);
   bool sunuldu = false;
   for (const auto& s : console.waits())
-    sunuldu |= iceriyor(s, " Rien A Réviser Aujourd'hui ! ") && iceriyor(s, "Voici Vos Points Les Plus Faibles : 2.");
+    sunuldu |= iceriyor(s, " Rien à Réviser Aujourd'hui ! ") && iceriyor(s, "Voici Vos Points Les Plus Faibles : 2.");
   EXPECT_TRUE(sunuldu);
   // The wrong table left on its correction page counts, and stays weak.
   EXPECT_TRUE(iceriyor(console.waits().back(), " 1 Temps Révisé "));
@@ -283,7 +283,7 @@ TEST_F(Karne, ADamagedRecordIsToldAndLeftAsItIs) {
   EXPECT_EQ(console.keys_left(), 0u);
   ASSERT_FALSE(console.waits().empty());
   EXPECT_TRUE(iceriyor(console.waits().front(), "KARNE.TXT Est Abîmé : Réparez-le Ou Retirez-le !"));
-  EXPECT_TRUE(iceriyor(console.waits().front(), "Vos Résultats Ne Sont Pas Notés."));
+  EXPECT_TRUE(iceriyor(console.waits().front(), "Vos Résultats Ne Sont Pas Enregistrés."));
   // The review and the progress screen cannot work from it.
   for (auto islev : {revision, progres}) {
     console.press(key::kEnter);
@@ -315,7 +315,7 @@ TEST_F(Karne, ARecordThatCannotBeKeptIsToldInABoxOfItsOwnAndTheGridComesBack) {
   for (int i = 0; i < 42; ++i) ust += "═";
   EXPECT_EQ(metin(s, 16, x - 2, sag), ust + "╗");
   EXPECT_EQ(metin(s, 17, x - 2, sag), "║ Dossier Sans Verrou : Rien N'Est Écrit ! ║");
-  EXPECT_EQ(kirpilmis(s, 18, x - 1, sag - 1), "Vos Résultats Ne Sont Pas Notés.");
+  EXPECT_EQ(kirpilmis(s, 18, x - 1, sag - 1), "Vos Résultats Ne Sont Pas Enregistrés.");
   EXPECT_EQ(metin(s, 19, x - 2, x - 2), "╚");
   // After the key the grid and the palette under the box are back.
   EXPECT_FALSE(iceriyor(ekran, "Dossier Sans Verrou"));
@@ -331,7 +331,7 @@ TEST_F(Karne, ADamagedRecordsFirstBadLineIsNamed) {
   const auto& s = console.waits().back();
   EXPECT_TRUE(iceriyor(s, "KARNE.TXT Est Abîmé : Réparez-le Ou Retirez-le !"));
   EXPECT_TRUE(iceriyor(s, "Première Erreur : Ligne 3."));
-  EXPECT_TRUE(iceriyor(s, "Vos Résultats Ne Sont Pas Notés."));
+  EXPECT_TRUE(iceriyor(s, "Vos Résultats Ne Sont Pas Enregistrés."));
 }
 
 TEST_F(Karne, ARecordThisUserMayNotReadIsNotCalledReadOnly) {

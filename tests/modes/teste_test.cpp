@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -336,28 +337,44 @@ TEST_F(Teste, DrawsReadPronominalEntriesAndCoverTheFile) {
                         Durum{"pleuvoir", 'i', "pleuvoir"}, Durum{"parler", 'n', "parler"}}) {
     sozluk({d.girdi});
     char fiil[20] = "xxxxxxxxxxxxxxxxxxx";
-    EXPECT_EQ(verbesec(fiil), d.tur) << d.girdi;
+    EXPECT_EQ(fiilcekilisi(1).cek(fiil), d.tur) << d.girdi;
     EXPECT_STREQ(fiil, d.fiil);
   }
   // A record without its terminator gives at most 19 bytes.
   sozluk({std::string(20, 'a')});
   char fiil[20];
-  verbesec(fiil);
+  fiilcekilisi(1).cek(fiil);
   EXPECT_EQ(std::string(fiil), std::string(19, 'a'));
+}
 
-  // Reseeded from the time in seconds: the same second, the same verb; over
-  // a minute every verb comes up.
-  sozluk({"aimer", "finir", "parler"});
+TEST_F(Teste, NoVerbComesTwiceWhileTheDictionaryHoldsOneNotDrawn) {
+  // The shipped dictionary and a clock standing still: twenty different
+  // verbs in a twenty-verb test.
+  std::vector<std::string> fiiller;
+  std::ifstream f(FIILLER);
+  for (std::string s; std::getline(f, s);)
+    if (!s.empty()) fiiller.push_back(cp437::from_utf8(s).text);
+  ASSERT_GT(fiiller.size(), 300u);
+  sozluk(fiiller);
+  fiilcekilisi cekilis(static_cast<std::uint32_t>(platform::seconds()));
   std::set<std::string> cikan;
-  for (int saniye = 0; saniye < 60; ++saniye) {
-    console.set_clock(1'700'000'000 + saniye);
-    char a[20], b[20];
-    verbesec(a);
-    verbesec(b);
-    EXPECT_STREQ(a, b);
-    cikan.insert(a);
+  for (int k = 0; k < 20; ++k) {
+    char fiil[20];
+    cekilis.cek(fiil);
+    cikan.insert(fiil);
   }
-  EXPECT_EQ(cikan, (std::set<std::string>{"aimer", "finir", "parler"}));
+  EXPECT_EQ(cikan.size(), 20u);
+
+  // Three verbs: each once in the first three draws, then again.
+  sozluk({"aimer", "finir", "parler"});
+  fiilcekilisi uc(7);
+  std::vector<std::set<std::string>> turlar(2);
+  for (int k = 0; k < 6; ++k) {
+    char fiil[20];
+    uc.cek(fiil);
+    turlar[static_cast<std::size_t>(k / 3)].insert(fiil);
+  }
+  for (const auto& tur : turlar) EXPECT_EQ(tur, (std::set<std::string>{"aimer", "finir", "parler"}));
 }
 
 TEST_F(Teste, AMissingOrEmptyDictionaryEndsTheTest) {

@@ -104,7 +104,7 @@ TEST_F(Kabuk, OpeningAnimationEndsOnTheAboutScreenAfterFourSilentSeconds) {
   EXPECT_EQ(sutun(s, 6, "* CONJUGUER"), 3);
   EXPECT_EQ(sutun(s, 6, "n'importe quel verbe aux 12 temps:"), 15);
   EXPECT_EQ(metin(s, 11, 10, 67), "- futur simple  - passé simple      - conditionnel passé  ");
-  EXPECT_EQ(sutun(s, 4, "A l'aide de ce programme vous pouvez : "), 19);
+  EXPECT_EQ(sutun(s, 4, "Avec ce programme, vous pouvez : "), 22);
   EXPECT_EQ(sutun(s, 17, "des verbes à la liste du programme"), 24);
   EXPECT_TRUE(testsupport::tusbekliyor(s));
 

@@ -241,6 +241,19 @@ TEST(Conjugaison, CommandLine) {
   }
 }
 
+// Both programs' --help reads on an 80-column terminal without a wrap.
+TEST(Conjugaison, HelpFitsAnEightyColumnTerminal) {
+  for (const char* program : {CONJUGUE_YOLU, CONJUGAISON_YOLU}) {
+    const calisma c = calistir(program, {"--help"}, "");
+    EXPECT_EQ(c.durum, 0) << program;
+    for (const std::string& satir : satirlar(c.cikti)) {
+      const auto karakter = std::count_if(satir.begin(), satir.end(),
+                                          [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; });
+      EXPECT_LE(karakter, 79) << program << ": " << satir;
+    }
+  }
+}
+
 TEST(ConjugueTsv, EveryFormOfEveryTenseInMenuOrder) {
   const calisma c = calistir({"--tsv"}, "pleuvoir\n");
   EXPECT_EQ(c.durum, 0);
@@ -325,9 +338,9 @@ TEST(ConjugueTsv, BenchmarkListGivesThePinnedOutput) {
     h ^= static_cast<unsigned char>(ch);
     h *= 0x100000001b3u;
   }
-  EXPECT_EQ(c.cikti.size(), 20488384u);
+  EXPECT_EQ(c.cikti.size(), 20488376u);
   EXPECT_EQ(std::count(c.cikti.begin(), c.cikti.end(), '\n'), 642278);
-  EXPECT_EQ(h, 0x7263cf400148690bu) << std::hex << h;
+  EXPECT_EQ(h, 0xd62b3c5fa5e1221u) << std::hex << h;
 }
 
 // --ipa needs espeak-ng's French voice, which belongs to the machine: where
