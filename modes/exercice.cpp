@@ -48,7 +48,6 @@ int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const en
   // The correction page: the grid, the palette, the messages and the gloss
   // line go; the title bars stay.
   toolkit::alantemizle(2, 5, 79, 23);
-  if (d.n == 0) return 1;
   // Its rows reach as far right as the widest table needs: no meaning there.
   verbekutusu(title);
   return duzeltmesayfasi(kabul, d);

@@ -13,8 +13,9 @@ namespace modes {
 // beside the grid (any key goes on), then the correction page: each row as
 // typed, the wrong ones with their wrong part in light red beside the right
 // form (the part to learn in light green) and the reason under them; Ctrl-P
-// there speaks the right forms of the wrong rows. Returns 1 for an empty
-// table (nothing shown, no key read), else what the last tusbekle returned.
+// there speaks the right forms of the wrong rows. For a table with at least
+// one wrong row: the drill calls it only then. Returns what the last
+// tusbekle returned.
 int cekimyazex(std::string_view title, const engine::kabultablo& kabul, const engine::denetim& d);
 
 }  // namespace modes

@@ -277,18 +277,6 @@ TEST_F(Exercices, ATenseTheVerbDoesNotHaveIsNotAsked) {
   EXPECT_EQ(kotu(), 0);
 }
 
-TEST_F(Exercices, TheFeedbackOfAnEmptyTableShowsNoGrid) {
-  ses = 0;
-  const engine::kabultablo bos{};
-  const engine::denetim d{};
-  toolkit::ekranyeni();
-  console.press(key::kEsc);
-  EXPECT_EQ(cekimyazex("parler", bos, d), 1);
-  EXPECT_EQ(console.keys_left(), 0u);
-  EXPECT_EQ(metin(console.waits().back(), 10, 57, 79), " Vous avez fait 0 faute");
-  EXPECT_FALSE(iceriyor(machine.screen, "->"));
-}
-
 TEST_F(Exercices, BravoStaysOnScreenForASecondWithTheSoundOff) {
   ses = 0;
   sadece({1, 2});
