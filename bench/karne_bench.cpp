@@ -2,7 +2,7 @@
 // The learner's record at the size its limit allows: 72,000 verb and tense
 // pairs (6,000 verbs in twelve tenses, some 3.6 MB). Recording one table
 // reads, checks and rewrites all of it; reading it is what the review and
-// Progrès do first.
+// Progrès do first, then count the pairs due.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,6 +78,15 @@ void BM_Coz(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Coz)->Unit(benchmark::kMillisecond);
+
+// What the review and Progrès count first: every pair due, each asked of
+// the engine whether the review can drill it.
+void BM_Vadesigelenler(benchmark::State& state) {
+  record::karne k;
+  if (!record::coz(klasor().metin(), k)) state.SkipWithError("not read");
+  for (auto _ : state) benchmark::DoNotOptimize(record::vadesigelenler(k, kGun + 10));
+}
+BENCHMARK(BM_Vadesigelenler)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
