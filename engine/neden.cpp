@@ -346,8 +346,12 @@ std::optional<kokek> kokekbul(const incelenen& i) {
 
 // --- the tests, in the order of the table -------------------------------------------------
 
+// An empty row, or one cut short after whole words of the right form (the
+// pronoun alone, "il", when the answer was asked for): nothing typed is
+// wrong, so the right form is all there is to tell.
 bulgu bos(const incelenen& i) {
-  if (!i.ham.empty()) return std::nullopt;
+  const bool yarim = i.yw.size() < i.dw.size() && std::equal(i.yw.begin(), i.yw.end(), i.dw.begin());
+  if (!i.ham.empty() && !yarim) return std::nullopt;
   return sozcukler{std::string(i.dogru), {}};
 }
 

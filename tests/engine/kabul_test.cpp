@@ -150,6 +150,9 @@ void nedenler(std::initializer_list<nedendurumu> durumlar) {
 TEST(Nedenbul, EachKindNamesTheMistakeMade) {
   nedenler({
       {"parler", 1, 0, "", Neden::Dogrusu, "Dogrusu: je parle"},
+      // Cut short after right words: the pronoun is not what is wrong.
+      {"rappeler", 6, 2, "il", Neden::Dogrusu, "Dogrusu: il avait rappelé"},
+      {"se lever", 5, 4, "nous nous", Neden::Dogrusu, "Dogrusu: nous nous sommes levés"},
       {"aimer", 1, 3, "Elle Aime", Neden::Buyuk, "Küçük harfle yazilir: elle aime"},
       {"aimer", 1, 4, "NOUS AIMONS", Neden::Buyuk, "Küçük harfle yazilir: nous aimons"},
       {"aimer", 1, 0, "j' aime", Neden::KesmeBosluk, "Kesmeden sonra bosluk olmaz: j'aime"},
