@@ -52,8 +52,10 @@ enum class Neden : std::uint8_t {
   EmirOzne,        // a subject pronoun in the impératif
   Zamir,           // a wrong or missing pronoun
   HAspire,         // elided before an h aspiré
+  KesmeUnsuz,      // elided before a consonant (j'parle)
   Kesme,           // elision missing or misplaced before a vowel
   KesmeH,          // elision missing before a mute h
+  EmirTire,        // the impératif's hyphen (lève toi)
   EmirZamir,       // the impératif's reflexive pronoun (lève-toi)
   DonusluYardimci, // avoir with a pronominal verb
   Yardimci,        // the other auxiliary

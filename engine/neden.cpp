@@ -75,7 +75,7 @@ std::string_view tam(std::string_view w) {
 // particles en and y (je m'en vais).
 bool zamirmi(std::string_view w) {
   constexpr std::string_view kZamirler[] = {"je", "tu", "il", "elle", "nous", "vous", "ils", "elles",
-                                            "que", "me", "te", "se", "en", "y"};
+                                            "que", "me", "te", "se", "en", "y",   "moi", "toi"};
   return std::find(std::begin(kZamirler), std::end(kZamirler), tam(w)) != std::end(kZamirler);
 }
 
@@ -337,8 +337,14 @@ std::optional<kokek> kokekbul(const incelenen& i) {
   // what begins the ending before a known ending (tu aperçoiss): the stem is
   // right, so the ending is what is wrong.
   const auto ekbasi = [&](std::string_view kalan) { return std::string_view(ek).starts_with(kalan); };
+  // With no known ending typed, a right stem of one or two letters must be
+  // followed by the ending's first letter: such a stem begins many wrong
+  // stems (il fasa, il pleuvit for il fit, il plut), a longer one few (il
+  // parlerat, il fallut for il fallait).
+  const bool ekbasliyor = k.y.size() > kok.size() && k.y[kok.size()] == ek[0];
   r.kokdogru = (std::string_view(k.y).starts_with(kok) && ekbasi(std::string_view(k.y).substr(kok.size()))) ||
-               (ykok.starts_with(kok) && ekbasi(ykok.substr(kok.size()))) || (yek.empty() && k.y.starts_with(kok));
+               (ykok.starts_with(kok) && ekbasi(ykok.substr(kok.size()))) ||
+               (yek.empty() && k.y.starts_with(kok) && (kok.size() > 2 || ekbasliyor));
   // Accents aside, the typed stem begins as the right one (mène for men-).
   r.benzer = ortak(cp437::base_letters(ykok), cp437::base_letters(kok)) >= std::min<std::size_t>(2, kok.size());
   return r;
@@ -396,13 +402,40 @@ bulgu zamiryanlis(const incelenen& i) {
 }
 
 // The learner elided before a verb whose h is aspiré.
-bulgu haspiredenkesme(const incelenen& i) {
-  if (acik(i.dogru) != acik(i.yazilan) || !haspire(i.fiil.mastar)) return std::nullopt;
-  const auto k = i.yazilan.find('\'');
-  if (k == std::string::npos || i.dogru.find('\'') != std::string_view::npos) return std::nullopt;
+// Where the learner elided a word French writes whole (j'parle, je m'suis):
+// the index of the typed apostrophe, or npos.
+std::size_t fazlakesme(const incelenen& i) {
+  if (acik(i.dogru) != acik(i.yazilan)) return std::string::npos;
+  const std::size_t k = ortak(i.dogru, i.yazilan);
+  if (k >= i.yazilan.size() || i.yazilan[k] != '\'' || k >= i.dogru.size() || i.dogru[k] != 'e')
+    return std::string::npos;
+  return k;
+}
+
+// The elided word as typed (m') and the whole words it stands for with the
+// next one (me suis).
+sozcukler kesmesozcukleri(const incelenen& i, std::size_t k) {
   std::string elizyon = i.yazilan.substr(0, k + 1);
   if (const auto b = elizyon.rfind(' '); b != std::string::npos) elizyon.erase(0, b + 1);
-  return sozcukler{birlestir(i.dw, 0, i.dz + 1), elizyon};
+  const std::size_t bas = i.dogru.rfind(' ', k) == std::string_view::npos ? 0 : i.dogru.rfind(' ', k) + 1;
+  const std::size_t bosluk = i.dogru.find(' ', k);
+  const std::size_t son = bosluk == std::string_view::npos ? bosluk : i.dogru.find(' ', bosluk + 1);
+  return sozcukler{std::string(i.dogru.substr(bas, son == std::string_view::npos ? son : son - bas)), elizyon};
+}
+
+// The learner elided before a verb whose h is aspiré: j'hais.
+bulgu haspiredenkesme(const incelenen& i) {
+  const std::size_t k = fazlakesme(i);
+  if (k == std::string::npos || !haspire(i.fiil.mastar) || k + 1 >= i.yazilan.size() || i.yazilan[k + 1] != 'h')
+    return std::nullopt;
+  return kesmesozcukleri(i, k);
+}
+
+// The learner elided before a consonant: j'parle, je m'suis hâté.
+bulgu unsuzdenkesme(const incelenen& i) {
+  const std::size_t k = fazlakesme(i);
+  if (k == std::string::npos) return std::nullopt;
+  return kesmesozcukleri(i, k);
 }
 
 // The same words but for an elision: the elided word of the right form, and
@@ -429,15 +462,49 @@ bulgu kesmeyok(const incelenen& i) {
   return sozcukler{k->first, {}};
 }
 
-// The impératif of a pronominal verb with another pronoun after it: lève-tu.
+// The impératif of a pronominal verb, its words right but a blank or a
+// hyphen where French writes a hyphen or an apostrophe (lève toi, va-t-en):
+// the right form, and the character the learner left out.
+std::optional<std::pair<std::string, char>> emirimi(const incelenen& i) {
+  if (i.t != 3 || !i.donuslu()) return std::nullopt;
+  const auto yalin = [](std::string_view s) {
+    std::string r;
+    for (const char c : s)
+      if (c != ' ' && c != '-' && c != '\'') r += c;
+    return r;
+  };
+  const std::string d = i.dfiil();
+  const std::string y = i.yfiil();
+  if (emirzamiri(d) == std::string::npos || yalin(d) != yalin(y)) return std::nullopt;
+  const std::size_t k = ortak(d, y);
+  if (k >= d.size() || (d[k] != '-' && d[k] != '\'')) return std::nullopt;
+  return std::pair{d, d[k]};
+}
+
+bulgu emirtiresiz(const incelenen& i) {
+  const auto e = emirimi(i);
+  if (!e || e->second != '-') return std::nullopt;
+  return sozcukler{e->first, {}};
+}
+
+// te elided before en: va-t'en, not va-t-en (the t of va-t-il is another).
+bulgu emirkesmesiz(const incelenen& i) {
+  const auto e = emirimi(i);
+  if (!e || e->second != '\'') return std::nullopt;
+  return sozcukler{"t'", {}};
+}
+
+// The impératif of a pronominal verb with its pronoun missing after it or
+// another one there: lève, lève-tu, va-toi.
 bulgu emirzamiryanlis(const incelenen& i) {
   if (i.t != 3 || !i.donuslu()) return std::nullopt;
   const std::string d = i.dfiil();
   const std::string y = i.yfiil();
   const std::size_t z = emirzamiri(d);
-  if (z == std::string::npos || y.size() <= z || !y.starts_with(d.substr(0, z)) || y.ends_with(d.substr(z)))
+  // The verb itself right (lèves-toi is another mistake).
+  if (z == std::string::npos || !y.starts_with(d.substr(0, z)) || (y.size() > z && y[z] != '-') || y == d)
     return std::nullopt;
-  return sozcukler{d, {}};
+  return sozcukler{d.substr(z), d};
 }
 
 // avoir with a pronominal verb: tu t'as levé, il se aurait souvenu.
@@ -532,6 +599,8 @@ bulgu indicatif(const incelenen& i) {
   if (s < 0) return std::nullopt;
   const kabulsatiri& r = p[static_cast<std::size_t>(s)];
   const std::string y = i.yfiil();
+  // que je parle: the same verb in both moods is no slip of mood.
+  if (y == i.dfiil()) return std::nullopt;
   for (int k = 0; k < r.sayi; ++k)
     if (fiilkismi(r[k]) == y) return sozcukler{ornekler(i), {}};
   return std::nullopt;
@@ -570,9 +639,12 @@ inline constexpr nedenkurali kKurallar[] = {
     {Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: %1"_cp, emirozneli},
     {Neden::Zamir, "Zamire dikkat: %1", zamiryanlis},
     {Neden::HAspire, "%1: h aspiré, %2 olmaz"_cp, haspiredenkesme},
+    {Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: %1"_cp, unsuzdenkesme},
     {Neden::KesmeH, "Okunmayan h önünde de kesme: %1"_cp, kesmesizh},
     {Neden::Kesme, "Sesli harften önce kesme: %1"_cp, kesmeyok},
-    {Neden::EmirZamir, "Emir kipinde dönüslü zamir fiilden sonra: %1"_cp, emirzamiryanlis},
+    {Neden::EmirTire, "Emir kipinde fiil ve zamir tireyle yazilir: %1", emirtiresiz},
+    {Neden::Kesme, "Sesli harften önce kesme: %1"_cp, emirkesmesiz},
+    {Neden::EmirZamir, "Emir kipinde fiilden sonra %1 gelir: %2"_cp, emirzamiryanlis},
     {Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: %1"_cp, donusluavoir},
     {Neden::Yardimci, "Bu fiil %1 ile çekilir"_cp, obiryardimci},
     {Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: %1"_cp, uyumavoir},

@@ -164,8 +164,8 @@ TEST(Nedenbul, EachKindNamesTheMistakeMade) {
       {"haïr", 1, 0, "j'hais", Neden::HAspire, "je hais: h aspiré, j' olmaz"},
       {"s'habiller", 1, 0, "je me habille", Neden::KesmeH, "Okunmayan h önünde de kesme: m'"},
       {"aimer", 1, 0, "je aime", Neden::Kesme, "Sesli harften önce kesme: j'"},
-      {"se lever", 3, 0, "lève-tu", Neden::EmirZamir, "Emir kipinde dönüslü zamir fiilden sonra: lève-toi"},
-      {"s'en aller", 3, 0, "va-toi", Neden::EmirZamir, "Emir kipinde dönüslü zamir fiilden sonra: va-t'en"},
+      {"se lever", 3, 0, "lève-tu", Neden::EmirZamir, "Emir kipinde fiilden sonra -toi gelir: lève-toi"},
+      {"s'en aller", 3, 0, "va-toi", Neden::EmirZamir, "Emir kipinde fiilden sonra -t'en gelir: va-t'en"},
       {"se lever", 5, 1, "tu t'as levé", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: tu t'es"},
       {"aller", 5, 0, "j'ai allé", Neden::Yardimci, "Bu fiil être ile çekilir"},
       {"manger", 5, 0, "je suis mangé", Neden::Yardimci, "Bu fiil avoir ile çekilir"},
@@ -209,6 +209,32 @@ TEST(Nedenbul, TheStemIsComparedBeforeTheEnding) {
       {"se dépêcher", 3, 2, "dépêche-toi", Neden::Ek, "Bu zaman ve kisinin eki: -ez"},
       // The examples are of the spelling the learner is shown.
       {"s'asseoir", 1, 6, "ils s'assoyent", Neden::Kok, "Kök: ils s'assoient, nous nous assoyons"},
+  });
+}
+
+// Each reason names what the learner got wrong, never a part he wrote right:
+// the elision he made where French makes none, the hyphen or the pronoun of
+// a pronominal impératif, a short stem that only begins the typed one.
+TEST(Nedenbul, NeverBlamesWhatWasWrittenRight) {
+  nedenler({
+      {"parler", 1, 0, "j'parle", Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: je parle"},
+      {"se lever", 1, 0, "je m'lève", Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: me lève"},
+      {"parler", 9, 0, "qu'je parle", Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: que je"},
+      // the h aspiré of hâter is not what follows m' here
+      {"se hâter", 5, 0, "je m'suis hâté", Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: me suis"},
+      {"se hâter", 1, 0, "je m'hâte", Neden::HAspire, "me hâte: h aspiré, m' olmaz"},
+      {"se lever", 3, 0, "lève", Neden::EmirZamir, "Emir kipinde fiilden sonra -toi gelir: lève-toi"},
+      {"se lever", 3, 1, "levons", Neden::EmirZamir, "Emir kipinde fiilden sonra -nous gelir: levons-nous"},
+      {"se lever", 3, 0, "lèves-toi", Neden::Ek, "Bu zaman ve kisinin eki: -e"},
+      {"se lever", 3, 0, "toi lève", Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: lève-toi"},
+      {"se lever", 3, 0, "lève toi", Neden::EmirTire, "Emir kipinde fiil ve zamir tireyle yazilir: lève-toi"},
+      {"s'en aller", 3, 1, "allons-nous en", Neden::EmirTire,
+       "Emir kipinde fiil ve zamir tireyle yazilir: allons-nous-en"},
+      {"s'en aller", 3, 0, "va-t-en", Neden::Kesme, "Sesli harften önce kesme: t'"},
+      {"faire", 8, 2, "il fasa", Neden::Kok, "Kök: il fit, nous fîmes"},
+      {"venir", 8, 2, "il vena", Neden::Kok, "Kök (tenir gibi): il vint, nous vînmes"},
+      {"pleuvoir", 8, 0, "il pleuvit", Neden::Kok, "Kök: il plut"},
+      {"parler", 4, 2, "il parlerat", Neden::Ek, "Bu zaman ve kisinin eki: -a"},
   });
 }
 
