@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/help.h"
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <utility>
-
-#include <unistd.h>
 
 #include "engine/cp437.h"
 #include "platform/calismaklasoru.h"
@@ -90,26 +86,25 @@ bool utf8mi(std::string_view s) {
   return asciidisi;
 }
 
-std::string oku(std::FILE* f) {
-  std::string bytes;
-  std::array<char, 4096> parca;
-  while (bytes.size() < kEnFazlaBayt) {
-    const std::size_t n = std::fread(parca.data(), 1, parca.size(), f);
-    if (n == 0) break;  // end of file, or a read that failed
-    const std::string_view okunan(parca.data(), n);
-    const std::size_t z = okunan.find(kCtrlZ);
-    bytes.append(okunan.substr(0, z));
-    if (z != std::string_view::npos) break;
-  }
-  if (bytes.size() >= kEnFazlaBayt) {
-    bytes.resize(kEnFazlaBayt);
+// The text of help file `yol` (up to the first Ctrl-Z, at most kEnFazlaBayt
+// bytes) through the file layer; false when it is missing, not a regular
+// file or could not be read whole, so that a failed read is told rather than
+// shown as a shorter page.
+bool oku(const std::string& yol, std::string& bytes) {
+  bool vardi = false;
+  if (platform::dosyaoku(yol.c_str(), kEnFazlaBayt, bytes, vardi) != platform::degisim::degismedi || !vardi)
+    return false;
+  const std::size_t z = bytes.find(kCtrlZ);
+  if (z != std::string::npos) {
+    bytes.resize(z);
+  } else if (bytes.size() >= kEnFazlaBayt) {
     // A UTF-8 sequence cut in two would make the whole file look like code
     // page 437: the cut goes before the last sequence instead.
     std::size_t k = bytes.size();
     while (k > 0 && bytes.size() - k < 3 && (static_cast<std::uint8_t>(bytes[k - 1]) & 0xC0) == 0x80) --k;
     if (k > 0 && static_cast<std::uint8_t>(bytes[k - 1]) >= 0xC0) bytes.resize(k - 1);
   }
-  return bytes;
+  return true;
 }
 
 void konuyaz(int k, std::uint8_t renk) {
@@ -171,14 +166,9 @@ void helpyaz(int index, std::string_view name) {
   platform::textattr(kYazi);
   platform::clrscr();
   // A name that is not a file (a folder, a FIFO) counts as missing and is
-  // never waited on.
-  int fd = -1;
-  const std::string yol = platform::yardimyolu(g_yardimklasoru, konular[index].dosya);
-  std::FILE* f = platform::okumakicinac(yol.c_str(), fd) == platform::acilis::acildi
-                     ? ::fdopen(fd, "rb")
-                     : nullptr;
-  if (f == nullptr) {
-    if (fd >= 0) ::close(fd);
+  // never waited on; a read that fails is told the same way.
+  std::string bytes;
+  if (!oku(platform::yardimyolu(g_yardimklasoru, konular[index].dosya), bytes)) {
     platform::gotoxy(9, 16);
     platform::cputs(kDosyaYok);
     toolkit::tusbekle();
@@ -187,8 +177,7 @@ void helpyaz(int index, std::string_view name) {
   toolkit::islevyaz(kBaslik);
   toolkit::ortayayaz(name, 2);
   platform::gotoxy(1, 3);
-  const std::string metin = dosyametni(oku(f));
-  std::fclose(f);
+  const std::string metin = dosyametni(bytes);
 
   // One file line per row from row 3; what does not fit the work area is
   // not shown rather than wrapped or scrolled over the frame.

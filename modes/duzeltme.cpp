@@ -188,13 +188,17 @@ void testgozden(const std::vector<testhatasi>& liste) {
   for (int p = 0; p < sayfalar; ++p) {
     toolkit::alantemizle(2, 4, 79, 23);
     toolkit::zamanyaz("VOS FAUTES " + std::to_string(p + 1) + " / " + std::to_string(sayfalar));
+    // The page's right forms, heard on Ctrl-P as on the correction page.
+    std::vector<okunacak> dogrular;
     for (int y = kIlk; i < liste.size() && sayfa[i] == p; ++i) {
       const testhatasi& h = liste[i];
+      const bool altta = !yaninasigar(okx(h), h.dogru);
       renkliyaz(2, y, h.fiil + " - " + engine::zamanbasligi(h.zaman), kAcikCamgobegi);
-      yanlissatir(x, y + 1, okx(h), !yaninasigar(okx(h), h.dogru), h.yazilan, h.dogru, h.fark, h.neden);
+      yanlissatir(x, y + 1, okx(h), altta, h.yazilan, h.dogru, h.fark, h.neden);
+      dogrular.push_back({h.dogru, x - 2, altta ? y + 2 : y + 1});
       y += boylar[i];
     }
-    if (toolkit::tusbekle() == toolkit::kIptal) return;
+    if (prononcerbekle(dogrular, false) == toolkit::kIptal) return;
   }
 }
 

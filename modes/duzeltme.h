@@ -38,8 +38,9 @@ void hatalariekle(std::vector<testhatasi>& liste, std::string_view fiil, int t, 
                   const engine::denetim& d);
 
 // The review before a test's results: every wrong row, as many whole ones
-// to a page as fit (six of the usual width); any key turns the page, Esc
-// skips to the results. Nothing is shown for no mistakes.
+// to a page as fit (six of the usual width); Ctrl-P speaks the page's right
+// forms as on the correction page (prononcerbekle), any other key turns the
+// page, Esc skips to the results. Nothing is shown for no mistakes.
 void testgozden(const std::vector<testhatasi>& liste);
 
 }  // namespace modes

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,7 @@
 
 #include "engine/cp437.h"
 #include "help/help.h"
+#include "platform/dosya.h"
 #include "platform/keys.h"
 #include "support/ekran.h"
 #include "support/klasor.h"
@@ -155,6 +160,92 @@ TEST_F(Yardim, AMissingFileIsToldAndTheListComesBackOnTheSameTopic) {
     EXPECT_TRUE(testsupport::tusbekliyor(mesaj));
     EXPECT_EQ(vurgulu(bekleme(3)), kKonuSayisi - 1);
   }
+}
+
+// Each step of reading a help file through the file layer (the choice of
+// the learner's or the shipped file, open, status, read, close) made to fail
+// in turn: the page is the whole file or the viewer's message, never part of
+// the file shown as if it were all of it.
+enum class adim { bagbilgi, ac, bilgi, oku, kapat };
+struct Ariza {
+  adim hangi;
+  int kacinci;  // the n-th call of that step fails
+  int sayac = 0;
+};
+Ariza* g_ariza = nullptr;
+bool simdi(adim a) { return g_ariza != nullptr && g_ariza->hangi == a && ++g_ariza->sayac == g_ariza->kacinci; }
+
+platform::dosyaislemleri arizali() {
+  platform::dosyaislemleri d = platform::gercekislemler();
+  d.baglantibilgi = [](const char* ad, struct stat* st) {
+    if (simdi(adim::bagbilgi)) return errno = EIO, -1;
+    return ::lstat(ad, st);
+  };
+  d.ac = [](const char* ad, int bayraklar, int kip) {
+    if (simdi(adim::ac)) return errno = EIO, -1;
+    return ::open(ad, bayraklar, static_cast<mode_t>(kip));
+  };
+  d.bilgi = [](int fd, struct stat* st) {
+    if (simdi(adim::bilgi)) return errno = EIO, -1;
+    return ::fstat(fd, st);
+  };
+  d.oku = [](int fd, void* t, std::size_t n) -> ssize_t {
+    if (simdi(adim::oku)) return errno = EIO, -1;
+    return ::read(fd, t, n);
+  };
+  d.kapat = [](int fd) {
+    if (simdi(adim::kapat)) {
+      ::close(fd);
+      return errno = EIO, -1;
+    }
+    return ::close(fd);
+  };
+  return d;
+}
+
+TEST_F(Yardim, EveryFailingReadShowsTheMessageOrTheWholePage) {
+  const std::filesystem::path veri = klasor.yol() / "veri";
+  std::filesystem::create_directories(veri);
+  yardimklasoru(veri.string());
+  // A first line longer than one read, so that the rows under it come from
+  // a later read.
+  std::string sayfa = std::string(5000, 'x') + "\n";
+  for (int i = 2; i <= kSatirSayisi; ++i) sayfa += "satir " + std::to_string(i) + "\n";
+  for (const bool kendi : {false, true}) {
+    std::ofstream(kendi ? klasor.yol() / "genel.hlp" : veri / "genel.hlp", std::ios::binary) << sayfa;
+    const auto calis = [&] {
+      console = platform::HeadlessConsole{};
+      console.press({key::kEnter, key::ascii(' '), key::kEsc});
+      EXPECT_TRUE(calistir());
+      return console.waits();
+    };
+    const std::vector<platform::TextScreen> dogru = calis();
+    ASSERT_EQ(dogru.size(), 3u);
+    ASSERT_EQ(metin(dogru[1], 5 + kSatirSayisi - 1, 2, 10), "satir 19 ");
+    for (const adim a : {adim::bagbilgi, adim::ac, adim::bilgi, adim::oku, adim::kapat}) {
+      int n = 1;
+      for (;; ++n) {
+        SCOPED_TRACE("own file " + std::to_string(kendi) + ", step " + std::to_string(static_cast<int>(a)) +
+                     ", call " + std::to_string(n));
+        Ariza ariza{a, n};
+        g_ariza = &ariza;
+        platform::dosya = arizali();
+        const std::vector<platform::TextScreen> bekleyisler = calis();
+        platform::dosya = platform::gercekislemler();
+        g_ariza = nullptr;
+        if (ariza.sayac < n) break;  // fewer such calls: every one has failed
+        ASSERT_EQ(bekleyisler.size(), 3u);
+        const auto& s = bekleyisler[1];
+        if (!(s == dogru[1])) {
+          EXPECT_EQ(sutun(s, 18, "Açiklama Dosyalari Diskette Yok!"), 10);
+          EXPECT_FALSE(testsupport::iceriyor(s, "satir"));
+        }
+        EXPECT_TRUE(liste(bekleyisler[2]));
+      }
+      EXPECT_GT(n, 1) << "step " << static_cast<int>(a) << " never taken";
+    }
+  }
+  yardimklasoru("");
 }
 
 TEST_F(Yardim, AnEmptyFileShowsTheTitlesAndNothingElse) {

@@ -26,6 +26,7 @@
 #include "support/klasor.h"
 #include "support/klavye.h"
 #include "support/makine.h"
+#include "support/ses.h"
 #include "toolkit/cumle.h"
 #include "toolkit/yardimci.h"
 
@@ -191,7 +192,7 @@ TEST_F(Teste, TheReviewShowsTheWidestFormsWholeAndPagesByWhatFits) {
   testgozden(liste);
   ASSERT_EQ(console.waits().size(), 2u);
   const auto& ilksayfa = console.waits()[0];
-  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 4, 2, 79), "VOS FAUTES 1 / 2");
+  EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 4, 2, 51), "VOS FAUTES 1 / 2");
   EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 5, 3, 79), "s'institutionnaliser - SUBJONCTIF PASSE");
   EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 6, 5, 79), "que nous nous soyons institutionnaliséesx");
   EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 7, 5, 79), "-> que nous nous soyons institutionnalisées");
@@ -199,8 +200,52 @@ TEST_F(Teste, TheReviewShowsTheWidestFormsWholeAndPagesByWhatFits) {
   EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 8, 5, 79), "Dogrusu");
   EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 17, 3, 79), "s'institutionnaliser - SUBJONCTIF PASSE");
   EXPECT_EQ(testsupport::kirpilmis(ilksayfa, 21, 2, 79), "");
-  EXPECT_EQ(testsupport::kirpilmis(console.waits()[1], 4, 2, 79), "VOS FAUTES 2 / 2");
+  EXPECT_EQ(testsupport::kirpilmis(console.waits()[1], 4, 2, 51), "VOS FAUTES 2 / 2");
   EXPECT_EQ(testsupport::kirpilmis(console.waits()[1], 14, 2, 79), "");
+}
+
+// Two mistakes on a page: one right form beside its typed row, one under it.
+std::vector<testhatasi> ikihata() {
+  const std::string uzun = cp437::from_utf8("que nous nous soyons institutionnalisées").text;
+  return {{"parler", 1, "tu parl", "tu parles", 7, "Dogrusu"},
+          {"s'institutionnaliser", 10, uzun + "x", uzun, 40, "Dogrusu"}};
+}
+
+// Ctrl-P on the review speaks the right forms of the page, each marked at
+// its line's left while it is heard, as on the correction page.
+TEST_F(Teste, CtrlPOnTheReviewSpeaksThePagesRightForms) {
+  SES_GEREKIR();
+  console.press({key::kCtrlP, key::kEsc});
+  testgozden(ikihata());
+  EXPECT_EQ(console.keys_left(), 0u);
+  const auto& duyulan = console.speech_waits();
+  ASSERT_EQ(duyulan.size(), 2u);
+  const auto isaretli = [](const platform::TextScreen& s) {
+    std::vector<int> satirlar;
+    for (int y = 5; y <= 23; ++y)
+      if (metin(s, y, 3, 3) == "►") satirlar.push_back(y);
+    return satirlar;
+  };
+  EXPECT_EQ(isaretli(duyulan[0]), std::vector<int>{6});    // tu parles, beside the typed row
+  EXPECT_EQ(isaretli(duyulan[1]), std::vector<int>{10});   // the long form, under it
+  const auto& sayfa = console.waits().back();
+  EXPECT_EQ(metin(sayfa, 4, 61, 79), "Ctrl-P : prononcer ");
+  EXPECT_EQ(testsupport::kirpilmis(sayfa, 4, 2, 51), "VOS FAUTES 1 / 1");
+  EXPECT_TRUE(isaretli(sayfa).empty());
+}
+
+// Where nothing can be heard, Ctrl-P says why in the tense bar and the
+// review goes on to the results.
+TEST_F(Teste, WithoutASoundDeviceCtrlPOnTheReviewSaysSo) {
+  if (speech::hazirla() == speech::durum::derlenmedi) GTEST_SKIP() << "built without espeak-ng";
+  console.set_can_speak(false);
+  console.press({key::kCtrlP, key::ascii(' ')});
+  testgozden(ikihata());
+  EXPECT_EQ(console.keys_left(), 0u);
+  EXPECT_TRUE(console.speech_waits().empty());
+  ASSERT_EQ(console.waits().size(), 2u);
+  EXPECT_EQ(metin(console.waits()[1], 4, 60, 79), "Pas de sortie son ! ");
+  EXPECT_EQ(testsupport::kirpilmis(console.waits()[1], 6, 5, 79), "tu parl   -> tu parles");
 }
 
 TEST_F(Teste, TheNameTakesTheNineteenCharactersTheTableKeeps) {
