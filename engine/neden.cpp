@@ -290,6 +290,15 @@ std::size_t emirzamiri(std::string_view f) {
   return std::string_view::npos;
 }
 
+// The verb part of an accepted form of tense z, cut as kisimlar cuts it.
+std::string fiilparcasi(const incelenen& i, std::string_view bicim, int z) {
+  std::string f = fiilkismi(bicim);
+  if (!i.fiil.tamlayan.empty() && f.ends_with(" " + i.fiil.tamlayan)) f.resize(f.size() - i.fiil.tamlayan.size() - 1);
+  if (z == 3 && i.donuslu())
+    if (const std::size_t k = emirzamiri(f); k != std::string::npos) f.resize(k);
+  return f;
+}
+
 fiilkisimlari kisimlar(const incelenen& i) {
   fiilkisimlari k{i.dfiil(), i.yfiil()};
   if (!i.fiil.tamlayan.empty()) {
@@ -337,22 +346,37 @@ std::optional<kokek> kokekbul(const incelenen& i) {
   // what begins the ending before a known ending (tu aperçoiss): the stem is
   // right, so the ending is what is wrong.
   const auto ekbasi = [&](std::string_view kalan) { return std::string_view(ek).starts_with(kalan); };
-  // With no ending of this tense typed, a right stem of one or two letters
-  // must be followed by the ending's first letter or by an ending of another
-  // tense of the verb (vous avez for vous aviez): such a stem begins many
-  // wrong stems (il fasa, il pleuvit for il fit, il plut), a longer one few
-  // (il parlerat, il fallut for il fallait).
-  const auto baskaek = [&](std::string_view kalan) {
-    for (const int z : {1, 2, 3, 4, 8, 9, 11})
-      for (int p = 0; p < kKisiSayisi; ++p)
-        if (satireki(i.fiil.kayit, z, p) == kalan) return true;
+  // The typed verb is another simple tense's form of this person or
+  // another, on the same stem (ils baissaient, ils forcèrent, vous avez for
+  // vous aviez): the stem is right and the ending is what is wrong. Forms
+  // on another stem are not (il fait is fai-t, not f- as in il fit).
+  const auto baskazaman = [&] {
+    for (const int z : {1, 2, 3, 4, 8, 9, 11}) {
+      if (z == i.t) continue;
+      kabultablo tablo;
+      kabulkur(z, i.fiil, tablo);
+      for (int sr = 0; sr < kabulsatirsayisi(tablo); ++sr) {
+        const kabulsatiri& s = tablo[static_cast<std::size_t>(sr)];
+        const std::string_view e = satireki(i.fiil.kayit, z, s.kisi);
+        for (int f = 0; f < s.sayi; ++f) {
+          const std::string b = fiilparcasi(i, s[f], z);
+          if (b == k.y && !e.empty() && b.size() > e.size() && b.ends_with(e) &&
+              std::string_view(b).substr(0, b.size() - e.size()) == kok)
+            return true;
+        }
+      }
+    }
     return false;
   };
   const std::string_view kalan = k.y.starts_with(kok) ? std::string_view(k.y).substr(kok.size()) : "";
+  // With no ending of this tense typed, a right stem of one or two letters
+  // must be followed by the ending's first letter: such a stem begins many
+  // wrong stems (il fasa, il pleuvit for il fit, il plut), a longer one few
+  // (il parlerat, il fallut for il fallait).
   r.kokdogru = (std::string_view(k.y).starts_with(kok) && ekbasi(kalan)) ||
                (ykok.starts_with(kok) && ekbasi(ykok.substr(kok.size()))) ||
-               (yek.empty() && k.y.starts_with(kok) &&
-                (kok.size() > 2 || (!kalan.empty() && kalan[0] == ek[0]) || baskaek(kalan)));
+               (yek.empty() && k.y.starts_with(kok) && (kok.size() > 2 || (!kalan.empty() && kalan[0] == ek[0]))) ||
+               baskazaman();
   // Accents aside, the typed stem begins as the right one (mène for men-).
   r.benzer = ortak(cp437::base_letters(ykok), cp437::base_letters(kok)) >= std::min<std::size_t>(2, kok.size());
   return r;

@@ -235,9 +235,13 @@ TEST(Nedenbul, NeverBlamesWhatWasWrittenRight) {
       {"venir", 8, 2, "il vena", Neden::Kok, "Kök (tenir gibi): il vint, nous vînmes"},
       {"pleuvoir", 8, 0, "il pleuvit", Neden::Kok, "Kök: il plut"},
       {"parler", 4, 2, "il parlerat", Neden::Ek, "Bu zaman ve kisinin eki: -a"},
-      // a short stem before another tense's ending is right: av-ez, ri-s
-      {"avoir", 2, 5, "vous avez", Neden::Ek, "Bu zaman ve kisinin eki: -iez"},
+      // another tense's form on the right stem: the ending (not the ç of
+      // forcer), even after a stem of two letters (ri-s)
+      {"forcer", 1, 6, "ils forcèrent", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
+      {"baisser", 1, 6, "ils baissaient", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
       {"se rire", 2, 0, "je me ris", Neden::Ek, "Bu zaman ve kisinin eki: -ais"},
+      // ...on another stem, the stem: il fait is fai-t, not f-ait
+      {"faire", 8, 2, "il fait", Neden::Kok, "Kök: il fit, nous fîmes"},
   });
 }
 
