@@ -420,12 +420,6 @@ bulgu quesiz(const incelenen& i) {
   return sozcukler{i.dzamir(), {}};
 }
 
-// A pronoun before the verb in the impératif: tu parles, te lève.
-bulgu emirozneli(const incelenen& i) {
-  if (i.t != 3 || i.yz == 0) return std::nullopt;
-  return sozcukler{std::string(i.dogru), {}};
-}
-
 bulgu zamiryanlis(const incelenen& i) {
   if (i.dz == 0) return std::nullopt;
   for (std::size_t k = 0; k < std::max(i.dz, i.yz); ++k)
@@ -524,6 +518,23 @@ bulgu emirkesmesiz(const incelenen& i) {
   const auto e = emirimi(i);
   if (!e || e->second != '\'') return std::nullopt;
   return sozcukler{"t'", {}};
+}
+
+// A subject pronoun in the impératif, before the verb or after it: tu
+// parles, parle tu, vous vous levez.
+bulgu emirozneli(const incelenen& i) {
+  if (i.t != 3 || emirimi(i)) return std::nullopt;   // levons nous: the hyphen
+  constexpr std::string_view kOzneler[] = {"je", "j'", "tu", "il", "elle", "nous", "vous", "ils", "elles"};
+  for (const std::string& w : i.yw)
+    if (std::find(std::begin(kOzneler), std::end(kOzneler), w) != std::end(kOzneler))
+      return sozcukler{std::string(i.dogru), {}};
+  return std::nullopt;
+}
+
+// Another pronoun before the verb in the impératif: te lève, toi lève.
+bulgu emironcezamir(const incelenen& i) {
+  if (i.t != 3 || i.yz == 0) return std::nullopt;
+  return sozcukler{std::string(i.dogru), {}};
 }
 
 // The impératif of a pronominal verb with its pronoun missing after it or
@@ -682,7 +693,8 @@ inline constexpr nedenkurali kKurallar[] = {
     {Neden::Buyuk, "Küçük harfle yazilir: %1"_cp, buyukharfli},
     {Neden::KesmeBosluk, "Kesmeden sonra bosluk olmaz: %1", kesmedenbosluk},
     {Neden::Que, "Subjonctif que ile kurulur: %1", quesiz},
-    {Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: %1"_cp, emirozneli},
+    {Neden::EmirOzne, "Emir kipinde özne zamiri yazilmaz: %1"_cp, emirozneli},
+    {Neden::EmirZamir, "Emir kipinde zamir fiilden önce gelmez: %1"_cp, emironcezamir},
     {Neden::Zamir, "Zamire dikkat: %1", zamiryanlis},
     {Neden::HAspire, "%1: h aspiré, %2 olmaz"_cp, haspiredenkesme},
     {Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: %1"_cp, unsuzdenkesme},
