@@ -393,6 +393,16 @@ bulgu bos(const incelenen& i) {
   return sozcukler{std::string(i.dogru), {}};
 }
 
+// A right form with more words after it (j'ai sorti la voiture, je parle
+// français): the table asks for the form alone.
+bulgu fazlakelime(const incelenen& i) {
+  const kabulsatiri& s = i.kabul[static_cast<std::size_t>(i.satir)];
+  for (int k = 0; k < s.sayi; ++k)
+    if (i.yazilan.size() > s[k].size() && i.yazilan.starts_with(s[k]) && i.yazilan[s[k].size()] == ' ')
+      return sozcukler{std::string(s[k]), {}};
+  return std::nullopt;
+}
+
 // Capital letters inside the form: right once they are small.
 bulgu buyukharfli(const incelenen& i) {
   if (i.yazilan == i.ham || i.yazilan != i.dogru) return std::nullopt;
@@ -695,6 +705,7 @@ inline constexpr nedenkurali kKurallar[] = {
     {Neden::Que, "Subjonctif que ile kurulur: %1", quesiz},
     {Neden::EmirOzne, "Emir kipinde özne zamiri yazilmaz: %1"_cp, emirozneli},
     {Neden::EmirZamir, "Emir kipinde zamir fiilden önce gelmez: %1"_cp, emironcezamir},
+    {Neden::Fazla, "Yalniz fiilin çekimi yazilir: %1"_cp, fazlakelime},
     {Neden::Zamir, "Zamire dikkat: %1", zamiryanlis},
     {Neden::HAspire, "%1: h aspiré, %2 olmaz"_cp, haspiredenkesme},
     {Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: %1"_cp, unsuzdenkesme},

@@ -238,6 +238,9 @@ TEST(Nedenbul, NeverBlamesWhatWasWrittenRight) {
       {"venir", 8, 2, "il vena", Neden::Kok, "Kök (tenir gibi): il vint, nous vînmes"},
       {"pleuvoir", 8, 0, "il pleuvit", Neden::Kok, "Kök: il plut"},
       {"parler", 4, 2, "il parlerat", Neden::Ek, "Bu zaman ve kisinin eki: -a"},
+      // words after a right form: not the auxiliary or the ending written
+      {"sortir", 5, 0, "j'ai sorti la voiture", Neden::Fazla, "Yalniz fiilin çekimi yazilir: j'ai sorti"},
+      {"parler", 1, 0, "Je parle Français", Neden::Fazla, "Yalniz fiilin çekimi yazilir: je parle"},
       // another tense's form on the right stem: the ending (not the ç of
       // forcer), even after a stem of two letters (ri-s)
       {"forcer", 1, 6, "ils forcèrent", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
