@@ -158,6 +158,15 @@ struct incelenen {
   // A word after the typed auxiliary: the participle (tu suis alone is no
   // compound form).
   bool ortacli() const { return yw.size() > yz + 1; }
+  // A form without the word that follows the verb (se rendre compte), when
+  // both forms have it: a compound form then ends with its participle.
+  std::string_view govde(std::string_view f) const {
+    if (fiil.tamlayan.empty() || !yazilan.ends_with(" " + fiil.tamlayan)) return f;
+    const std::string son = " " + fiil.tamlayan;
+    return f.ends_with(son) ? f.substr(0, f.size() - son.size()) : f;
+  }
+  std::string_view dgovde() const { return govde(dogru); }
+  std::string_view ygovde() const { return govde(yazilan); }
 };
 
 // The words a reason names: its text's %1 and %2.
@@ -563,7 +572,7 @@ bulgu emirzamiryanlis(const incelenen& i) {
 // avoir with a pronominal verb: tu t'as levé, il se aurait souvenu.
 bulgu donusluavoir(const incelenen& i) {
   if (!i.bilesik() || !i.donuslu() || !i.ortacli() || !yardimcibicimi(i.yyardimci(), false)) return std::nullopt;
-  return sozcukler{std::string(sonkelimesiz(i.dogru)), {}};
+  return sozcukler{std::string(sonkelimesiz(i.dgovde())), {}};
 }
 
 // The auxiliary the verb does not take: j'ai allé, je suis mangé. A verb
@@ -581,9 +590,9 @@ bulgu obiryardimci(const incelenen& i) {
 // right one.
 constexpr unsigned kEril = 1, kDisil = 2, kErilCogul = 4, kDisilCogul = 8;
 unsigned uyumhatasi(const incelenen& i) {
-  if (!i.bilesik() || acik(sonkelimesiz(i.dogru)) != acik(sonkelimesiz(i.yazilan))) return 0;
-  const std::string_view d = sonkelime(i.dogru);
-  const std::string_view y = sonkelime(i.yazilan);
+  if (!i.bilesik() || acik(sonkelimesiz(i.dgovde())) != acik(sonkelimesiz(i.ygovde()))) return 0;
+  const std::string_view d = sonkelime(i.dgovde());
+  const std::string_view y = sonkelime(i.ygovde());
   // The participle's four forms as the builder makes them: masculine,
   // feminine (its own stem-end or + e), plurals.
   const std::string m = katilim(i.fiil.kayit, i.fiil.mastar);
@@ -609,14 +618,14 @@ unsigned ozneyeuyan(int kisi) {
 // participle, not an agreement.
 bulgu uyumavoir(const incelenen& i) {
   if (!yardimcibicimi(i.dyardimci(), false) || (uyumhatasi(i) & ozneyeuyan(i.kisi)) == 0) return std::nullopt;
-  return sozcukler{std::string(sonkelime(i.dogru)), {}};
+  return sozcukler{std::string(sonkelime(i.dgovde())), {}};
 }
 
 // Invariable where the reflexive pronoun is no direct object (elles se sont
 // parlé), and not a verb whose sentence decides (se dire).
 bulgu uyumdonuslu(const incelenen& i) {
   if (!i.fiil.ozellik.uyumsuz || i.fiil.ozellik.ikiuyum || uyumhatasi(i) == 0) return std::nullopt;
-  return sozcukler{std::string(sonkelime(i.dogru)), {}};
+  return sozcukler{std::string(sonkelime(i.dgovde())), {}};
 }
 
 // After être the participle agrees with the subject: the participles the
@@ -626,8 +635,8 @@ bulgu uyumetre(const incelenen& i) {
   std::vector<std::string_view> kabul;
   const kabulsatiri& s = i.kabul[static_cast<std::size_t>(i.satir)];
   for (int k = 0; k < s.sayi; ++k) {
-    const std::string_view o = sonkelime(s[k]);
-    if (acik(sonkelimesiz(s[k])) == acik(sonkelimesiz(i.dogru)) &&
+    const std::string_view o = sonkelime(i.govde(s[k]));
+    if (acik(sonkelimesiz(i.govde(s[k]))) == acik(sonkelimesiz(i.dgovde())) &&
         std::find(kabul.begin(), kabul.end(), o) == kabul.end())
       kabul.push_back(o);
   }
@@ -648,13 +657,14 @@ bulgu aksan(const incelenen& i) {
 }
 
 bulgu yardimcidegil(const incelenen& i) {
-  if (!i.bilesik() || acik(sonkelimesiz(i.dogru)) == acik(sonkelimesiz(i.yazilan))) return std::nullopt;
-  return sozcukler{birlestir(i.dw, i.dz, i.dw.size() - 1), {}};
+  if (!i.bilesik() || acik(sonkelimesiz(i.dgovde())) == acik(sonkelimesiz(i.ygovde()))) return std::nullopt;
+  const auto w = kelimeler(i.dgovde());
+  return sozcukler{birlestir(w, i.dz, w.size() - 1), {}};
 }
 
 bulgu ortac(const incelenen& i) {
   if (!i.bilesik()) return std::nullopt;
-  return sozcukler{std::string(sonkelime(i.dogru)), {}};
+  return sozcukler{std::string(sonkelime(i.dgovde())), {}};
 }
 
 // The présent de l'indicatif typed in the subjonctif présent: que je viens.

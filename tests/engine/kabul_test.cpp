@@ -286,6 +286,9 @@ TEST(Nedenbul, AuxiliaryAndAgreementAsTheMarkingAcceptsThem) {
       {"se laver", 5, 3, "elle s'est lavé", Neden::UyumEtre, "être ile ortaç özneye uyar: lavée"},
       {"se parler", 5, 4, "nous nous sommes parlés", Neden::UyumDonuslu,
        "Dönüslü zamir düz nesne degil, ortaç uymaz: parlé"},
+      // the participle before the word that follows the verb
+      {"se rendre compte", 5, 3, "elle s'est rendue compte", Neden::UyumDonuslu,
+       "Dönüslü zamir düz nesne degil, ortaç uymaz: rendu"},
   });
   // Every participle an agreement reason names makes the row right.
   for (const auto& [fiil, t, r, yazilan] : {std::tuple{"se dire", 5, 0, "je me suis dits"},
