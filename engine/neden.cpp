@@ -337,14 +337,22 @@ std::optional<kokek> kokekbul(const incelenen& i) {
   // what begins the ending before a known ending (tu aperçoiss): the stem is
   // right, so the ending is what is wrong.
   const auto ekbasi = [&](std::string_view kalan) { return std::string_view(ek).starts_with(kalan); };
-  // With no known ending typed, a right stem of one or two letters must be
-  // followed by the ending's first letter: such a stem begins many wrong
-  // stems (il fasa, il pleuvit for il fit, il plut), a longer one few (il
-  // parlerat, il fallut for il fallait).
-  const bool ekbasliyor = k.y.size() > kok.size() && k.y[kok.size()] == ek[0];
-  r.kokdogru = (std::string_view(k.y).starts_with(kok) && ekbasi(std::string_view(k.y).substr(kok.size()))) ||
+  // With no ending of this tense typed, a right stem of one or two letters
+  // must be followed by the ending's first letter or by an ending of another
+  // tense of the verb (vous avez for vous aviez): such a stem begins many
+  // wrong stems (il fasa, il pleuvit for il fit, il plut), a longer one few
+  // (il parlerat, il fallut for il fallait).
+  const auto baskaek = [&](std::string_view kalan) {
+    for (const int z : {1, 2, 3, 4, 8, 9, 11})
+      for (int p = 0; p < kKisiSayisi; ++p)
+        if (satireki(i.fiil.kayit, z, p) == kalan) return true;
+    return false;
+  };
+  const std::string_view kalan = k.y.starts_with(kok) ? std::string_view(k.y).substr(kok.size()) : "";
+  r.kokdogru = (std::string_view(k.y).starts_with(kok) && ekbasi(kalan)) ||
                (ykok.starts_with(kok) && ekbasi(ykok.substr(kok.size()))) ||
-               (yek.empty() && k.y.starts_with(kok) && (kok.size() > 2 || ekbasliyor));
+               (yek.empty() && k.y.starts_with(kok) &&
+                (kok.size() > 2 || (!kalan.empty() && kalan[0] == ek[0]) || baskaek(kalan)));
   // Accents aside, the typed stem begins as the right one (mène for men-).
   r.benzer = ortak(cp437::base_letters(ykok), cp437::base_letters(kok)) >= std::min<std::size_t>(2, kok.size());
   return r;
@@ -523,39 +531,53 @@ bulgu obiryardimci(const incelenen& i) {
 }
 
 // The right participle in another agreement, after the right auxiliary.
-bool uyumhatasi(const incelenen& i) {
-  if (!i.bilesik() || acik(sonkelimesiz(i.dogru)) != acik(sonkelimesiz(i.yazilan))) return false;
+// Which of the participle's four forms the typed one is: bits kEril,
+// kDisil (singular), kErilCogul, kDisilCogul; 0 when it is none or the
+// right one.
+constexpr unsigned kEril = 1, kDisil = 2, kErilCogul = 4, kDisilCogul = 8;
+unsigned uyumhatasi(const incelenen& i) {
+  if (!i.bilesik() || acik(sonkelimesiz(i.dogru)) != acik(sonkelimesiz(i.yazilan))) return 0;
   const std::string_view d = sonkelime(i.dogru);
   const std::string_view y = sonkelime(i.yazilan);
   // The participle's four forms as the builder makes them: masculine,
   // feminine (its own stem-end or + e), plurals.
   const std::string m = katilim(i.fiil.kayit, i.fiil.mastar);
-  if (m.empty() || y == d) return false;
+  if (m.empty() || y == d) return 0;
   const dilim& dl = i.fiil.kayit[8];
   const std::size_t ks = dl.kokson ? std::strlen(dl.kokson) : 0;
   const std::string f = dl.disil ? m.substr(0, m.size() - std::min(ks, m.size())) + dl.disil : m + "e";
   const std::string mc = m.back() == 's' ? m : f.substr(0, f.size() - 1) + "s";
-  return y == m || y == f || y == mc || y == f + "s";
+  return (y == m ? kEril : 0) | (y == f ? kDisil : 0) | (y == mc ? kErilCogul : 0) | (y == f + "s" ? kDisilCogul : 0);
 }
 
-// The auxiliary of the accepted form the row is nearest to: the verb's, or
-// the other one it takes too (il a sorti beside il est sorti).
+// The forms that agree with the subject of person `kisi` (je and tu are
+// either gender, vous either number too).
+unsigned ozneyeuyan(int kisi) {
+  constexpr std::array<unsigned, kKisiSayisi> kUyan = {
+      kEril | kDisil, kEril | kDisil, kEril, kDisil, kErilCogul | kDisilCogul,
+      kEril | kDisil | kErilCogul | kDisilCogul, kErilCogul, kDisilCogul};
+  return kisi >= 0 && kisi < kKisiSayisi ? kUyan[static_cast<std::size_t>(kisi)] : 0;
+}
+
+// A participle agreed with the subject after avoir (elle a mangée). One
+// that cannot agree with it (tu as réfléchis, the présent's s) is a wrong
+// participle, not an agreement.
 bulgu uyumavoir(const incelenen& i) {
-  if (!yardimcibicimi(i.dyardimci(), false) || !uyumhatasi(i)) return std::nullopt;
+  if (!yardimcibicimi(i.dyardimci(), false) || (uyumhatasi(i) & ozneyeuyan(i.kisi)) == 0) return std::nullopt;
   return sozcukler{std::string(sonkelime(i.dogru)), {}};
 }
 
 // Invariable where the reflexive pronoun is no direct object (elles se sont
 // parlé), and not a verb whose sentence decides (se dire).
 bulgu uyumdonuslu(const incelenen& i) {
-  if (!i.fiil.ozellik.uyumsuz || i.fiil.ozellik.ikiuyum || !uyumhatasi(i)) return std::nullopt;
+  if (!i.fiil.ozellik.uyumsuz || i.fiil.ozellik.ikiuyum || uyumhatasi(i) == 0) return std::nullopt;
   return sozcukler{std::string(sonkelime(i.dogru)), {}};
 }
 
 // After être the participle agrees with the subject: the participles the
 // row accepts (je: allé / allée).
 bulgu uyumetre(const incelenen& i) {
-  if (!uyumhatasi(i)) return std::nullopt;
+  if (!yardimcibicimi(i.dyardimci(), true) || uyumhatasi(i) == 0) return std::nullopt;
   std::vector<std::string_view> kabul;
   const kabulsatiri& s = i.kabul[static_cast<std::size_t>(i.satir)];
   for (int k = 0; k < s.sayi; ++k) {

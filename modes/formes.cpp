@@ -202,7 +202,11 @@ Sonuc sor(const soru& s, soruyeri yer, bool dikte, bool& ipucualdi, int& ipuclar
       tablo[static_cast<std::size_t>(i)][std::min<std::size_t>(f.size(), engine::kSatirBoyu - 1)] = '\0';
     }
     const engine::denetim d = engine::denetle(fiil, s.zaman, kabul, tablo);
-    const engine::satirsonucu& sonuc = d.satir[satir];
+    engine::satirsonucu sonuc = d.satir[satir];
+    // The answer asked for after a right beginning (tu as r): nothing typed
+    // is wrong, so the reason is the right form, not a stem or an ending.
+    if (r != 1 && sonuc.fark >= 0 && kabul[satir][sonuc.yakin].starts_with(sonuc.yazilan))
+      sonuc.neden = engine::nedenbul(fiil, s.zaman, kabul, s.satir, sonuc.yakin, "", sonuc.aciklama);
     // Heard, "ils parlent" is "il parle": in dictation either is right.
     if (r == 1 && (sonuc.fark < 0 || (dikte && aynisesli(kabul, s.satir, alan)))) {
       bravo();

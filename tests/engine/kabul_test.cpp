@@ -235,6 +235,9 @@ TEST(Nedenbul, NeverBlamesWhatWasWrittenRight) {
       {"venir", 8, 2, "il vena", Neden::Kok, "Kök (tenir gibi): il vint, nous vînmes"},
       {"pleuvoir", 8, 0, "il pleuvit", Neden::Kok, "Kök: il plut"},
       {"parler", 4, 2, "il parlerat", Neden::Ek, "Bu zaman ve kisinin eki: -a"},
+      // a short stem before another tense's ending is right: av-ez, ri-s
+      {"avoir", 2, 5, "vous avez", Neden::Ek, "Bu zaman ve kisinin eki: -iez"},
+      {"se rire", 2, 0, "je me ris", Neden::Ek, "Bu zaman ve kisinin eki: -ais"},
   });
 }
 
@@ -262,6 +265,10 @@ TEST(Nedenbul, AuxiliaryAndAgreementAsTheMarkingAcceptsThem) {
       {"se laver", 5, 0, "je m'ai lavé", Neden::DonusluYardimci, "Dönüslü fiiller être ile çekilir: je me suis"},
       // sortir takes avoir too, which never agrees with the subject
       {"sortir", 5, 3, "elle a sortie", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: sorti"},
+      {"monter", 5, 4, "nous avons montés", Neden::UyumAvoir, "avoir ile ortaç özneye uymaz: monté"},
+      // the présent's s, no agreement with a singular subject
+      {"réfléchir", 5, 1, "tu as réfléchis", Neden::Ortac, "Ortaç (participe passé): réfléchi"},
+      {"finir", 5, 0, "j'ai finis", Neden::Ortac, "Ortaç (participe passé): fini"},
       {"sortir", 5, 3, "elle est sorti", Neden::UyumEtre, "être ile ortaç özneye uyar: sortie"},
       {"se dire", 5, 0, "je me suis dits", Neden::UyumEtre, "être ile ortaç özneye uyar: dit / dite"},
       {"se dire", 5, 2, "il s'est dite", Neden::UyumEtre, "être ile ortaç özneye uyar: dit"},

@@ -125,7 +125,9 @@ TEST_F(Formes, AHintShowsTheNextLetterAndTheFormNoLongerCountsAsRightAtTheFirstT
   console.type(dogru.substr(k + 1));
   console.press(key::kEnter);
   console.press(key::kF6);                                    // prompt 1 skipped
-  console.press(key::kF5);                                    // prompt 2 revealed
+  const std::string basi = form(2).substr(0, form(2).find(' ') + 4);
+  console.type(basi);                                         // prompt 2 begun right,
+  console.press(key::kF5);                                    // then revealed
   console.press(key::kEsc);                                   // Esc on its page ends the round
   console.press(key::kEnter);                                 // the summary
   formes();
@@ -136,7 +138,10 @@ TEST_F(Formes, AHintShowsTheNextLetterAndTheFormNoLongerCountsAsRightAtTheFirstT
   for (const auto& s : console.waits()) ipucu |= alan(s) == dogru.substr(0, k + 1);
   EXPECT_TRUE(ipucu);
   const auto& gosterilen = ilk("Voici La Réponse.");
+  EXPECT_EQ(kirpilmis(gosterilen, 8, 2, 79).rfind(basi + " ", 0), 0u);
   EXPECT_TRUE(iceriyor(gosterilen, "-> " + form(2)));
+  // A right beginning is not blamed: no stem or ending named.
+  EXPECT_TRUE(iceriyor(gosterilen, "Dogrusu: " + form(2))) << basi;
   EXPECT_FALSE(iceriyor(ilk("FORMES  :  2 / 8"), "C'est Faux !"));
   const auto& ozet = console.waits().back();
   EXPECT_TRUE(iceriyor(ozet, " 0 / 2 Justes Du Premier Coup "));
