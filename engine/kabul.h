@@ -46,6 +46,7 @@ int kabulgenisligi(const kabultablo& k);
 // comes first; each kind has its Turkish text there.
 enum class Neden : std::uint8_t {
   Dogru,           // the row is right
+  Fazla,           // more words after a right form
   Buyuk,           // capitals inside the form
   KesmeBosluk,     // a blank after the apostrophe
   Que,             // que / qu' missing in the subjonctif

@@ -290,6 +290,15 @@ std::size_t emirzamiri(std::string_view f) {
   return std::string_view::npos;
 }
 
+// The verb part of an accepted form of tense z, cut as kisimlar cuts it.
+std::string fiilparcasi(const incelenen& i, std::string_view bicim, int z) {
+  std::string f = fiilkismi(bicim);
+  if (!i.fiil.tamlayan.empty() && f.ends_with(" " + i.fiil.tamlayan)) f.resize(f.size() - i.fiil.tamlayan.size() - 1);
+  if (z == 3 && i.donuslu())
+    if (const std::size_t k = emirzamiri(f); k != std::string::npos) f.resize(k);
+  return f;
+}
+
 fiilkisimlari kisimlar(const incelenen& i) {
   fiilkisimlari k{i.dfiil(), i.yfiil()};
   if (!i.fiil.tamlayan.empty()) {
@@ -337,22 +346,37 @@ std::optional<kokek> kokekbul(const incelenen& i) {
   // what begins the ending before a known ending (tu aperçoiss): the stem is
   // right, so the ending is what is wrong.
   const auto ekbasi = [&](std::string_view kalan) { return std::string_view(ek).starts_with(kalan); };
-  // With no ending of this tense typed, a right stem of one or two letters
-  // must be followed by the ending's first letter or by an ending of another
-  // tense of the verb (vous avez for vous aviez): such a stem begins many
-  // wrong stems (il fasa, il pleuvit for il fit, il plut), a longer one few
-  // (il parlerat, il fallut for il fallait).
-  const auto baskaek = [&](std::string_view kalan) {
-    for (const int z : {1, 2, 3, 4, 8, 9, 11})
-      for (int p = 0; p < kKisiSayisi; ++p)
-        if (satireki(i.fiil.kayit, z, p) == kalan) return true;
+  // The typed verb is another simple tense's form of this person or
+  // another, on the same stem (ils baissaient, ils forcèrent, vous avez for
+  // vous aviez): the stem is right and the ending is what is wrong. Forms
+  // on another stem are not (il fait is fai-t, not f- as in il fit).
+  const auto baskazaman = [&] {
+    for (const int z : {1, 2, 3, 4, 8, 9, 11}) {
+      if (z == i.t) continue;
+      kabultablo tablo;
+      kabulkur(z, i.fiil, tablo);
+      for (int sr = 0; sr < kabulsatirsayisi(tablo); ++sr) {
+        const kabulsatiri& s = tablo[static_cast<std::size_t>(sr)];
+        const std::string_view e = satireki(i.fiil.kayit, z, s.kisi);
+        for (int f = 0; f < s.sayi; ++f) {
+          const std::string b = fiilparcasi(i, s[f], z);
+          if (b == k.y && !e.empty() && b.size() > e.size() && b.ends_with(e) &&
+              std::string_view(b).substr(0, b.size() - e.size()) == kok)
+            return true;
+        }
+      }
+    }
     return false;
   };
   const std::string_view kalan = k.y.starts_with(kok) ? std::string_view(k.y).substr(kok.size()) : "";
+  // With no ending of this tense typed, a right stem of one or two letters
+  // must be followed by the ending's first letter: such a stem begins many
+  // wrong stems (il fasa, il pleuvit for il fit, il plut), a longer one few
+  // (il parlerat, il fallut for il fallait).
   r.kokdogru = (std::string_view(k.y).starts_with(kok) && ekbasi(kalan)) ||
                (ykok.starts_with(kok) && ekbasi(ykok.substr(kok.size()))) ||
-               (yek.empty() && k.y.starts_with(kok) &&
-                (kok.size() > 2 || (!kalan.empty() && kalan[0] == ek[0]) || baskaek(kalan)));
+               (yek.empty() && k.y.starts_with(kok) && (kok.size() > 2 || (!kalan.empty() && kalan[0] == ek[0]))) ||
+               baskazaman();
   // Accents aside, the typed stem begins as the right one (mène for men-).
   r.benzer = ortak(cp437::base_letters(ykok), cp437::base_letters(kok)) >= std::min<std::size_t>(2, kok.size());
   return r;
@@ -367,6 +391,16 @@ bulgu bos(const incelenen& i) {
   const bool yarim = i.yw.size() < i.dw.size() && std::equal(i.yw.begin(), i.yw.end(), i.dw.begin());
   if (!i.ham.empty() && !yarim) return std::nullopt;
   return sozcukler{std::string(i.dogru), {}};
+}
+
+// A right form with more words after it (j'ai sorti la voiture, je parle
+// français): the table asks for the form alone.
+bulgu fazlakelime(const incelenen& i) {
+  const kabulsatiri& s = i.kabul[static_cast<std::size_t>(i.satir)];
+  for (int k = 0; k < s.sayi; ++k)
+    if (i.yazilan.size() > s[k].size() && i.yazilan.starts_with(s[k]) && i.yazilan[s[k].size()] == ' ')
+      return sozcukler{std::string(s[k]), {}};
+  return std::nullopt;
 }
 
 // Capital letters inside the form: right once they are small.
@@ -394,12 +428,6 @@ bulgu kesmedenbosluk(const incelenen& i) {
 bulgu quesiz(const incelenen& i) {
   if (i.dz == 0 || tam(i.dw[0]) != "que" || (i.yz > 0 && tam(i.yw[0]) == "que")) return std::nullopt;
   return sozcukler{i.dzamir(), {}};
-}
-
-// A pronoun before the verb in the impératif: tu parles, te lève.
-bulgu emirozneli(const incelenen& i) {
-  if (i.t != 3 || i.yz == 0) return std::nullopt;
-  return sozcukler{std::string(i.dogru), {}};
 }
 
 bulgu zamiryanlis(const incelenen& i) {
@@ -500,6 +528,23 @@ bulgu emirkesmesiz(const incelenen& i) {
   const auto e = emirimi(i);
   if (!e || e->second != '\'') return std::nullopt;
   return sozcukler{"t'", {}};
+}
+
+// A subject pronoun in the impératif, before the verb or after it: tu
+// parles, parle tu, vous vous levez.
+bulgu emirozneli(const incelenen& i) {
+  if (i.t != 3 || emirimi(i)) return std::nullopt;   // levons nous: the hyphen
+  constexpr std::string_view kOzneler[] = {"je", "j'", "tu", "il", "elle", "nous", "vous", "ils", "elles"};
+  for (const std::string& w : i.yw)
+    if (std::find(std::begin(kOzneler), std::end(kOzneler), w) != std::end(kOzneler))
+      return sozcukler{std::string(i.dogru), {}};
+  return std::nullopt;
+}
+
+// Another pronoun before the verb in the impératif: te lève, toi lève.
+bulgu emironcezamir(const incelenen& i) {
+  if (i.t != 3 || i.yz == 0) return std::nullopt;
+  return sozcukler{std::string(i.dogru), {}};
 }
 
 // The impératif of a pronominal verb with its pronoun missing after it or
@@ -658,7 +703,9 @@ inline constexpr nedenkurali kKurallar[] = {
     {Neden::Buyuk, "Küçük harfle yazilir: %1"_cp, buyukharfli},
     {Neden::KesmeBosluk, "Kesmeden sonra bosluk olmaz: %1", kesmedenbosluk},
     {Neden::Que, "Subjonctif que ile kurulur: %1", quesiz},
-    {Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: %1"_cp, emirozneli},
+    {Neden::EmirOzne, "Emir kipinde özne zamiri yazilmaz: %1"_cp, emirozneli},
+    {Neden::EmirZamir, "Emir kipinde zamir fiilden önce gelmez: %1"_cp, emironcezamir},
+    {Neden::Fazla, "Yalniz fiilin çekimi yazilir: %1"_cp, fazlakelime},
     {Neden::Zamir, "Zamire dikkat: %1", zamiryanlis},
     {Neden::HAspire, "%1: h aspiré, %2 olmaz"_cp, haspiredenkesme},
     {Neden::KesmeUnsuz, "Ünsüzden önce kesme olmaz: %1"_cp, unsuzdenkesme},

@@ -157,8 +157,10 @@ TEST(Nedenbul, EachKindNamesTheMistakeMade) {
       {"aimer", 1, 4, "NOUS AIMONS", Neden::Buyuk, "Küçük harfle yazilir: nous aimons"},
       {"aimer", 1, 0, "j' aime", Neden::KesmeBosluk, "Kesmeden sonra bosluk olmaz: j'aime"},
       {"parler", 9, 2, "il parle", Neden::Que, "Subjonctif que ile kurulur: qu'il"},
-      {"parler", 3, 0, "tu parles", Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: parle"},
-      {"se lever", 3, 0, "te lève", Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: lève-toi"},
+      {"parler", 3, 0, "tu parles", Neden::EmirOzne, "Emir kipinde özne zamiri yazilmaz: parle"},
+      {"parler", 3, 0, "parle tu", Neden::EmirOzne, "Emir kipinde özne zamiri yazilmaz: parle"},
+      {"se lever", 3, 2, "vous vous levez", Neden::EmirOzne, "Emir kipinde özne zamiri yazilmaz: levez-vous"},
+      {"se lever", 3, 0, "te lève", Neden::EmirZamir, "Emir kipinde zamir fiilden önce gelmez: lève-toi"},
       {"parler", 1, 4, "vous parlons", Neden::Zamir, "Zamire dikkat: nous"},
       {"se laver", 1, 4, "nous lavons", Neden::Zamir, "Zamire dikkat: nous nous"},
       {"haïr", 1, 0, "j'hais", Neden::HAspire, "je hais: h aspiré, j' olmaz"},
@@ -226,7 +228,8 @@ TEST(Nedenbul, NeverBlamesWhatWasWrittenRight) {
       {"se lever", 3, 0, "lève", Neden::EmirZamir, "Emir kipinde fiilden sonra -toi gelir: lève-toi"},
       {"se lever", 3, 1, "levons", Neden::EmirZamir, "Emir kipinde fiilden sonra -nous gelir: levons-nous"},
       {"se lever", 3, 0, "lèves-toi", Neden::Ek, "Bu zaman ve kisinin eki: -e"},
-      {"se lever", 3, 0, "toi lève", Neden::EmirOzne, "Emir kipinde zamir fiilden önce gelmez: lève-toi"},
+      {"se lever", 3, 0, "toi lève", Neden::EmirZamir, "Emir kipinde zamir fiilden önce gelmez: lève-toi"},
+      {"se lever", 3, 1, "levons nous", Neden::EmirTire, "Emir kipinde fiil ve zamir tireyle yazilir: levons-nous"},
       {"se lever", 3, 0, "lève toi", Neden::EmirTire, "Emir kipinde fiil ve zamir tireyle yazilir: lève-toi"},
       {"s'en aller", 3, 1, "allons-nous en", Neden::EmirTire,
        "Emir kipinde fiil ve zamir tireyle yazilir: allons-nous-en"},
@@ -235,9 +238,16 @@ TEST(Nedenbul, NeverBlamesWhatWasWrittenRight) {
       {"venir", 8, 2, "il vena", Neden::Kok, "Kök (tenir gibi): il vint, nous vînmes"},
       {"pleuvoir", 8, 0, "il pleuvit", Neden::Kok, "Kök: il plut"},
       {"parler", 4, 2, "il parlerat", Neden::Ek, "Bu zaman ve kisinin eki: -a"},
-      // a short stem before another tense's ending is right: av-ez, ri-s
-      {"avoir", 2, 5, "vous avez", Neden::Ek, "Bu zaman ve kisinin eki: -iez"},
+      // words after a right form: not the auxiliary or the ending written
+      {"sortir", 5, 0, "j'ai sorti la voiture", Neden::Fazla, "Yalniz fiilin çekimi yazilir: j'ai sorti"},
+      {"parler", 1, 0, "Je parle Français", Neden::Fazla, "Yalniz fiilin çekimi yazilir: je parle"},
+      // another tense's form on the right stem: the ending (not the ç of
+      // forcer), even after a stem of two letters (ri-s)
+      {"forcer", 1, 6, "ils forcèrent", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
+      {"baisser", 1, 6, "ils baissaient", Neden::Ek, "Bu zaman ve kisinin eki: -ent"},
       {"se rire", 2, 0, "je me ris", Neden::Ek, "Bu zaman ve kisinin eki: -ais"},
+      // ...on another stem, the stem: il fait is fai-t, not f-ait
+      {"faire", 8, 2, "il fait", Neden::Kok, "Kök: il fit, nous fîmes"},
   });
 }
 
