@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model table in the compact notation of modelsatiri.h, one line per
 // model with the verb that names it. tablo.cpp parses the lines; the tables
-// of accepted variants (kabulveri.h) name their models through `modelno`,
-// so that a wrong name stops the build.
+// of accepted variants (kabulveri.h) and the suffix rules (veriler.h) name
+// their models through `modelno`, so that a wrong name stops the build.
 #pragma once
 
 #include <array>

@@ -32,20 +32,26 @@ struct kural {
 
 inline constexpr int kKuralSayisi = 223;
 
+// Each rule names its model by the model's verb (modelno, UTF-8), so that a
+// misspelt name stops the build; the table holds the number all the same.
 namespace detay {
-constexpr kural kuralyap(int model, std::string_view kelime, int uzunluk) {
-  kural k{static_cast<std::int16_t>(model), {}, static_cast<std::int16_t>(uzunluk)};
-  if (kelime.size() > 14 || (uzunluk >= 0 && static_cast<std::size_t>(uzunluk) > kelime.size()))
+consteval kural kuralyap(std::string_view model, std::string_view kelime, int uzunluk) {
+  kural k{};
+  k.model = static_cast<std::int16_t>(modelno(model));
+  k.uzunluk = static_cast<std::int16_t>(uzunluk);
+  if (kelime.size() > 14 || uzunluk < 1 || static_cast<std::size_t>(uzunluk) > kelime.size())
     throw "rule word longer than its field or shorter than its suffix";
   for (std::size_t i = 0; i < kelime.size(); ++i) k.kelime[i] = kelime[i];
   return k;
 }
 // A rule for one verb alone: "venter" is impersonal, contreventer is not.
-constexpr kural kelimekurali(int model, std::string_view kelime) {
+consteval kural kelimekurali(std::string_view model, std::string_view kelime) {
   kural k = kuralyap(model, kelime, static_cast<int>(kelime.size()));
   k.tamkelime = true;
   return k;
 }
+// The end record.
+consteval kural sonkayit() { return {-1, {'*', '*', '*'}, -1}; }
 }  // namespace detay
 
 // First match wins, so a longer suffix stands before every shorter one it ends
@@ -53,231 +59,232 @@ constexpr kural kelimekurali(int model, std::string_view kelime) {
 inline constexpr std::array<kural, kKuralSayisi + 1> kurallar = [] {
   using detay::kelimekurali;
   using detay::kuralyap;
+  using detay::sonkayit;
   return std::array<kural, kKuralSayisi + 1>{{
-      kuralyap(123, "ravoir", 6),            //   1
-      kuralyap(39, "savoir", 6),             //   2
-      kuralyap(0, "avoir", 5),               //   3
-      kuralyap(1, "être"_cp, 4),             //   4
-      kuralyap(16, "gésir"_cp, 5),           //   5
-      kuralyap(19, "haïr"_cp, 4),            //   6
-      kuralyap(20, "taire", 5),              //   7
-      kuralyap(5, "baller", 6),              //   8
-      kuralyap(5, "daller", 6),              //   9
-      kuralyap(5, "taller", 6),              //  10
-      kuralyap(5, "raller", 6),              //  11
-      kuralyap(21, "aller", 5),              //  12
-      kuralyap(25, "vêtir"_cp, 5),           //  13
-      kuralyap(27, "cueillir", 8),           //  14
-      kuralyap(111, "défaillir"_cp, 9),      //  15
-      kuralyap(28, "faillir", 7),            //  16
-      kuralyap(29, "bouillir", 8),           //  17
-      kuralyap(18, "jaillir", 7),            //  18
-      kuralyap(111, "ssaillir", 8),          //  19
-      kuralyap(18, "saillir", 7),            //  20
-      kuralyap(111, "aillir", 6),            //  21
-      kuralyap(26, "offrir", 4),             //  22
-      kuralyap(30, "dormir", 6),             //  23
-      kuralyap(31, "courir", 6),             //  24
-      kuralyap(32, "mourir", 6),             //  25
-      kuralyap(18, "asservir", 8),           //  26
-      kuralyap(33, "servir", 6),             //  27
-      kuralyap(34, "fuir", 4),               //  28
-      kuralyap(35, "ouïr"_cp, 4),            //  29
-      kuralyap(38, "pourvoir", 8),           //  30
-      kuralyap(40, "devoir", 6),             //  31
-      kuralyap(41, "pouvoir", 7),            //  32
-      kuralyap(105, "émouvoir"_cp, 8),       //  33
-      kuralyap(105, "promouvoir", 10),       //  34
-      kuralyap(42, "mouvoir", 7),            //  35
-      kuralyap(43, "pleuvoir", 8),           //  36
-      kuralyap(44, "falloir", 7),            //  37
-      kuralyap(119, "prévaloir"_cp, 9),      //  38
-      kuralyap(45, "valoir", 6),             //  39
-      kuralyap(46, "vouloir", 7),            //  40
-      kuralyap(47, "asseoir", 7),            //  41
-      kuralyap(136, "assoir", 6),            //  42 assoir, rassoir: spelt as in schools since 1990
-      kuralyap(136, "sursoir", 7),           //  43
-      kuralyap(49, "surseoir", 8),           //  44
-      kuralyap(121, "foutre", 6),            //  45
-      kuralyap(122, "fiche", 5),             //  46
-      kuralyap(128, "sourdre", 7),           //  47
-      kuralyap(129, "seoir", 5),             //  48
-      kuralyap(130, "chaloir", 7),           //  49
-      kuralyap(131, "amuïr"_cp, 5),          //  50
-      kuralyap(18, "épaissir"_cp, 6),        //  51
-      kuralyap(125, "issir", 5),             //  52
-      kuralyap(132, "rassir", 6),            //  53
-      kuralyap(124, "forclore", 8),          //  54
-      kuralyap(53, "battre", 5),             //  55
-      kuralyap(61, "plaire", 6),             //  56
-      kuralyap(109, "renaître"_cp, 8),       //  57
-      kuralyap(62, "connaître"_cp, 7),       //  58
-      kuralyap(63, "naître"_cp, 6),          //  59
-      kuralyap(14, "repaître"_cp, 8),        //  60
-      kuralyap(64, "paître"_cp, 6),          //  61
-      kuralyap(62, "paraître"_cp, 7),        //  62
-      kuralyap(123, "accroire", 8),          //  63
-      kuralyap(66, "croire", 6),             //  64
-      kuralyap(67, "boire", 5),              //  65
-      kuralyap(106, "enclore", 7),           //  66
-      kuralyap(68, "clore", 5),              //  67
-      kuralyap(71, "coudre", 6),             //  68
-      kuralyap(72, "moudre", 6),             //  69
-      kuralyap(126, "ensuivre", 8),          //  70
-      kuralyap(73, "suivre", 6),             //  71
-      kuralyap(74, "vivre", 5),              //  72
-      kuralyap(124, "occire", 6),            //  73
-      kuralyap(127, "frire", 5),             //  74
-      kuralyap(75, "lire", 4),               //  75
-      kuralyap(78, "inscrire", 6),           //  76
-      kuralyap(78, "écrire"_cp, 6),          //  77
-      kuralyap(77, "rire", 4),               //  78
-      kuralyap(79, "confire", 7),            //  79
-      kuralyap(99, "suffire", 7),            //  80
-      kuralyap(103, "occlure", 7),           //  81
-      kuralyap(104, "maudire", 7),           //  82
-      kuralyap(107, "accroître"_cp, 9),      //  83
-      kuralyap(107, "décroître"_cp, 9),      //  84
-      kuralyap(110, "prendre", 7),           //  85
-      kuralyap(102, "contredire", 10),       //  86
-      kuralyap(102, "interdire", 9),         //  87
-      kuralyap(102, "médire"_cp, 5),         //  88
-      kuralyap(76, "dire", 4),               //  89
-      kuralyap(17, "envoyer", 7),            //  90
-      kuralyap(48, "rapiécer"_cp, 6),        //  91
-      kuralyap(54, "mettre", 6),             //  92
-      kuralyap(113, "rompre", 6),            //  93
-      kuralyap(58, "vaincre", 7),            //  94
-      kuralyap(59, "traire", 5),             //  95
-      kuralyap(134, "forfaire", 8),          //  96
-      kuralyap(135, "stupéfaire"_cp, 10),    //  97
-      kuralyap(60, "faire", 5),              //  98
-      kuralyap(80, "cuire", 5),              //  99
-      kuralyap(114, "dépecer"_cp, 4),        // 100
-      kuralyap(81, "aécer"_cp, 4),           // 101
-      kuralyap(84, "aébrer"_cp, 5),          // 102
-      kuralyap(85, "aécher"_cp, 5),          // 103
-      kuralyap(86, "aécrer"_cp, 5),          // 104
-      kuralyap(87, "aégler"_cp, 5),          // 105
-      kuralyap(88, "aégner"_cp, 5),          // 106
-      kuralyap(89, "aégrer"_cp, 5),          // 107
-      kuralyap(90, "aéguer"_cp, 5),          // 108
-      kuralyap(91, "aémer"_cp, 4),           // 109
-      kuralyap(92, "aéner"_cp, 4),           // 110
-      kuralyap(93, "aéser"_cp, 4),           // 111
-      kuralyap(94, "aétrer"_cp, 5),          // 112
-      kuralyap(95, "aéquer"_cp, 5),          // 113
-      kuralyap(96, "aévrer"_cp, 5),          // 114
-      kuralyap(115, "aéler"_cp, 4),          // 115
-      kuralyap(97, "aéper"_cp, 4),           // 116
-      kuralyap(98, "galéjer"_cp, 4),         // 117
-      kuralyap(108, "circoncire", 6),        // 118
-      kuralyap(82, "aeper", 4),              // 119
-      kuralyap(83, "aevrer", 5),             // 120
-      kuralyap(10, "cacheter", 8),           // 121
-      kuralyap(10, "tacheter", 8),           // 122
-      kuralyap(116, "acheter", 7),           // 123
-      kuralyap(116, "corseter", 8),          // 124
-      kuralyap(116, "crocheter", 9),         // 125
-      kuralyap(116, "fureter", 7),           // 126
-      kuralyap(116, "haleter", 7),           // 127
-      kelimekurali(117, "venter"),           // 128
-      kelimekurali(117, "vaser"),            // 129
-      kelimekurali(117, "brumer"),           // 130
-      kelimekurali(118, "neiger"),           // 131
-      kelimekurali(117, "brouillasser"),     // 132
-      kelimekurali(117, "bruiner"),          // 133
-      kelimekurali(117, "brumasser"),        // 134
-      kelimekurali(117, "crachiner"),        // 135
-      kelimekurali(118, "déluger"_cp),       // 136
-      kelimekurali(117, "floconner"),        // 137
-      kelimekurali(117, "frimasser"),        // 138
-      kelimekurali(117, "grêler"_cp),        // 139
-      kelimekurali(117, "mouillasser"),      // 140
-      kelimekurali(117, "pleuvasser"),       // 141
-      kelimekurali(117, "pleuviner"),        // 142
-      kelimekurali(117, "pleuvoter"),        // 143
-      kelimekurali(117, "pluvioter"),        // 144
-      kelimekurali(118, "reneiger"),         // 145
-      kelimekurali(117, "neigeoter"),        // 146
-      kelimekurali(117, "grêlasser"_cp),     // 147
-      kelimekurali(117, "pluviner"),         // 148
-      kelimekurali(139, "verglacer"),        // 149
-      kelimekurali(138, "apparoir"),         // 150
-      kelimekurali(123, "ester"),            // 151 ester (en justice): the infinitive alone
-      kelimekurali(140, "choir"),            // 152
-      kuralyap(120, "liserer", 7),           // 153
-      kuralyap(2, "lever", 4),               // 154
-      kuralyap(3, "semer", 4),               // 155
-      kuralyap(4, "amener", 4),              // 156
-      kuralyap(8, "peser", 4),               // 157
-      kuralyap(9, "céder"_cp, 4),            // 158
-      kuralyap(10, "jeter", 4),              // 159
-      kuralyap(50, "déchoir"_cp, 4),         // 160
-      kuralyap(70, "dissoudre", 9),          // 161
-      kuralyap(70, "absoudre", 8),           // 162
-      kuralyap(103, "inclure", 7),           // 163 inclus, incluse
-      kuralyap(103, "reclure", 7),           // 164 reclus, recluse
-      kuralyap(69, "conclure", 4),           // 165
-      kuralyap(52, "espérer"_cp, 4),         // 166
-      kuralyap(56, "répéter"_cp, 4),         // 167
-      kuralyap(55, "joindre", 6),            // 168
-      kuralyap(57, "craindre", 6),           // 169
-      kuralyap(55, "peindre", 6),            // 170
-      kuralyap(65, "croître"_cp, 5),         // 171
-      kuralyap(37, "revoir", 6),             // 172
-      kuralyap(112, "prévoir"_cp, 7),        // 173
-      kuralyap(36, "recevoir", 5),           // 174
-      kuralyap(18, "appauvrir", 6),          // 175
-      kuralyap(26, "couvrir", 4),            // 176
-      kuralyap(23, "cquérir"_cp, 7),         // 177
-      kuralyap(23, "nquérir"_cp, 7),         // 178
-      kuralyap(23, "equérir"_cp, 7),         // 179
-      kuralyap(123, "quérir"_cp, 6),         // 180
-      kuralyap(125, "férir"_cp, 5),          // 181
-      kuralyap(18, "aérir"_cp, 4),           // 182
-      kuralyap(123, "avenir", 6),            // 183
-      kuralyap(22, "tenir", 4),              // 184
-      kuralyap(5, "capeyer", 4),             // 185
-      kuralyap(15, "payer", 3),              // 186
-      kuralyap(13, "aissiéger"_cp, 4),       // 187
-      kuralyap(12, "appeler", 6),            // 188
-      kuralyap(12, "épeler"_cp, 6),          // 189
-      kuralyap(12, "capeler", 6),            // 190
-      kuralyap(12, "interpeler", 7),         // 191
-      kuralyap(11, "peler", 5),              // 192
-      kuralyap(11, "harceler", 8),           // 193
-      kuralyap(12, "nceler", 6),             // 194
-      kuralyap(12, "rceler", 6),             // 195
-      kuralyap(12, "iceler", 6),             // 196
-      kuralyap(11, "celer", 5),              // 197
-      kuralyap(11, "geler", 5),              // 198
-      kuralyap(11, "ciseler", 7),            // 199
-      kuralyap(11, "marteler", 7),           // 200
-      kuralyap(11, "manteler", 8),           // 201
-      kuralyap(11, "modeler", 7),            // 202
-      kuralyap(12, "aeler", 4),              // 203
-      kuralyap(100, "résoudre"_cp, 6),       // 204
-      kuralyap(133, "bruire", 6),            // 205
-      kuralyap(101, "luire", 5),             // 206
-      kuralyap(101, "nuire", 5),             // 207
-      kuralyap(80, "conduire", 4),           // 208
-      kuralyap(18, "assortir", 8),           // 209
-      kuralyap(18, "répartir"_cp, 8),        // 210
-      kuralyap(18, "impartir", 8),           // 211
-      kuralyap(24, "mentir", 6),             // 212
-      kuralyap(24, "repentir", 6),           // 213
-      kuralyap(24, "partir", 6),             // 214
-      kuralyap(24, "sortir", 6),             // 215
-      kuralyap(24, "sentir", 6),             // 216
-      kuralyap(6, "placer", 3),              // 217
-      kuralyap(5, "jogger", 4),              // 218 jogger, nous joggons: gg stays hard
-      kuralyap(7, "manger", 3),              // 219
-      kuralyap(37, "voir", 4),               // 220
-      kuralyap(51, "rendre", 3),             // 221
-      kuralyap(5, "aimer", 2),               // 222
-      kuralyap(18, "finir", 2),              // 223
-      kuralyap(-1, "***", -1),
+      kuralyap("ravoir", "ravoir", 6),               //   1
+      kuralyap("savoir", "savoir", 6),               //   2
+      kuralyap("avoir", "avoir", 5),                 //   3
+      kuralyap("être", "être"_cp, 4),                //   4
+      kuralyap("gésir", "gésir"_cp, 5),              //   5
+      kuralyap("haïr", "haïr"_cp, 4),                //   6
+      kuralyap("taire", "taire", 5),                 //   7
+      kuralyap("aimer", "baller", 6),                //   8
+      kuralyap("aimer", "daller", 6),                //   9
+      kuralyap("aimer", "taller", 6),                //  10
+      kuralyap("aimer", "raller", 6),                //  11
+      kuralyap("aller", "aller", 5),                 //  12
+      kuralyap("vêtir", "vêtir"_cp, 5),              //  13
+      kuralyap("cueillir", "cueillir", 8),           //  14
+      kuralyap("assaillir", "défaillir"_cp, 9),      //  15
+      kuralyap("faillir", "faillir", 7),             //  16
+      kuralyap("bouillir", "bouillir", 8),           //  17
+      kuralyap("finir", "jaillir", 7),               //  18
+      kuralyap("assaillir", "ssaillir", 8),          //  19
+      kuralyap("finir", "saillir", 7),               //  20
+      kuralyap("assaillir", "aillir", 6),            //  21
+      kuralyap("couvrir", "offrir", 4),              //  22
+      kuralyap("dormir", "dormir", 6),               //  23
+      kuralyap("courir", "courir", 6),               //  24
+      kuralyap("mourir", "mourir", 6),               //  25
+      kuralyap("finir", "asservir", 8),              //  26
+      kuralyap("servir", "servir", 6),               //  27
+      kuralyap("fuir", "fuir", 4),                   //  28
+      kuralyap("ouïr", "ouïr"_cp, 4),                //  29
+      kuralyap("pourvoir", "pourvoir", 8),           //  30
+      kuralyap("devoir", "devoir", 6),               //  31
+      kuralyap("pouvoir", "pouvoir", 7),             //  32
+      kuralyap("émouvoir", "émouvoir"_cp, 8),        //  33
+      kuralyap("émouvoir", "promouvoir", 10),        //  34
+      kuralyap("mouvoir", "mouvoir", 7),             //  35
+      kuralyap("pleuvoir", "pleuvoir", 8),           //  36
+      kuralyap("falloir", "falloir", 7),             //  37
+      kuralyap("prévaloir", "prévaloir"_cp, 9),      //  38
+      kuralyap("valoir", "valoir", 6),               //  39
+      kuralyap("vouloir", "vouloir", 7),             //  40
+      kuralyap("asseoir", "asseoir", 7),             //  41
+      kuralyap("assoir", "assoir", 6),               //  42 assoir, rassoir: spelt as in schools since 1990
+      kuralyap("assoir", "sursoir", 7),              //  43
+      kuralyap("surseoir", "surseoir", 8),           //  44
+      kuralyap("foutre", "foutre", 6),               //  45
+      kuralyap("fiche", "fiche", 5),                 //  46
+      kuralyap("sourdre", "sourdre", 7),             //  47
+      kuralyap("seoir", "seoir", 5),                 //  48
+      kuralyap("chaloir", "chaloir", 7),             //  49
+      kuralyap("amuïr", "amuïr"_cp, 5),              //  50
+      kuralyap("finir", "épaissir"_cp, 6),           //  51
+      kuralyap("férir", "issir", 5),                 //  52
+      kuralyap("rassir", "rassir", 6),               //  53
+      kuralyap("occire", "forclore", 8),             //  54
+      kuralyap("battre", "battre", 5),               //  55
+      kuralyap("plaire", "plaire", 6),               //  56
+      kuralyap("renaître", "renaître"_cp, 8),        //  57
+      kuralyap("connaître", "connaître"_cp, 7),      //  58
+      kuralyap("naître", "naître"_cp, 6),            //  59
+      kuralyap("repaître", "repaître"_cp, 8),        //  60
+      kuralyap("paître", "paître"_cp, 6),            //  61
+      kuralyap("connaître", "paraître"_cp, 7),       //  62
+      kuralyap("ravoir", "accroire", 8),             //  63
+      kuralyap("croire", "croire", 6),               //  64
+      kuralyap("boire", "boire", 5),                 //  65
+      kuralyap("enclore", "enclore", 7),             //  66
+      kuralyap("clore", "clore", 5),                 //  67
+      kuralyap("coudre", "coudre", 6),               //  68
+      kuralyap("moudre", "moudre", 6),               //  69
+      kuralyap("ensuivre", "ensuivre", 8),           //  70
+      kuralyap("suivre", "suivre", 6),               //  71
+      kuralyap("vivre", "vivre", 5),                 //  72
+      kuralyap("occire", "occire", 6),               //  73
+      kuralyap("frire", "frire", 5),                 //  74
+      kuralyap("lire", "lire", 4),                   //  75
+      kuralyap("écrire", "inscrire", 6),             //  76
+      kuralyap("écrire", "écrire"_cp, 6),            //  77
+      kuralyap("rire", "rire", 4),                   //  78
+      kuralyap("confire", "confire", 7),             //  79
+      kuralyap("suffire", "suffire", 7),             //  80
+      kuralyap("occlure", "occlure", 7),             //  81
+      kuralyap("maudire", "maudire", 7),             //  82
+      kuralyap("décroître", "accroître"_cp, 9),      //  83
+      kuralyap("décroître", "décroître"_cp, 9),      //  84
+      kuralyap("prendre", "prendre", 7),             //  85
+      kuralyap("prédire", "contredire", 10),         //  86
+      kuralyap("prédire", "interdire", 9),           //  87
+      kuralyap("prédire", "médire"_cp, 5),           //  88
+      kuralyap("dire", "dire", 4),                   //  89
+      kuralyap("envoyer", "envoyer", 7),             //  90
+      kuralyap("rapiécer", "rapiécer"_cp, 6),        //  91
+      kuralyap("mettre", "mettre", 6),               //  92
+      kuralyap("rompre", "rompre", 6),               //  93
+      kuralyap("vaincre", "vaincre", 7),             //  94
+      kuralyap("traire", "traire", 5),               //  95
+      kuralyap("forfaire", "forfaire", 8),           //  96
+      kuralyap("stupéfaire", "stupéfaire"_cp, 10),   //  97
+      kuralyap("faire", "faire", 5),                 //  98
+      kuralyap("cuire", "cuire", 5),                 //  99
+      kuralyap("dépecer", "dépecer"_cp, 4),          // 100
+      kuralyap("-écer", "aécer"_cp, 4),              // 101
+      kuralyap("-ébrer", "aébrer"_cp, 5),            // 102
+      kuralyap("-écher", "aécher"_cp, 5),            // 103
+      kuralyap("-écrer", "aécrer"_cp, 5),            // 104
+      kuralyap("-égler", "aégler"_cp, 5),            // 105
+      kuralyap("-égner", "aégner"_cp, 5),            // 106
+      kuralyap("-égrer", "aégrer"_cp, 5),            // 107
+      kuralyap("-éguer", "aéguer"_cp, 5),            // 108
+      kuralyap("-émer", "aémer"_cp, 4),              // 109
+      kuralyap("-éner", "aéner"_cp, 4),              // 110
+      kuralyap("-éser", "aéser"_cp, 4),              // 111
+      kuralyap("-étrer", "aétrer"_cp, 5),            // 112
+      kuralyap("-équer", "aéquer"_cp, 5),            // 113
+      kuralyap("-évrer", "aévrer"_cp, 5),            // 114
+      kuralyap("-éler", "aéler"_cp, 4),              // 115
+      kuralyap("-éper", "aéper"_cp, 4),              // 116
+      kuralyap("galéjer", "galéjer"_cp, 4),          // 117
+      kuralyap("circoncire", "circoncire", 6),       // 118
+      kuralyap("-eper", "aeper", 4),                 // 119
+      kuralyap("-evrer", "aevrer", 5),               // 120
+      kuralyap("jeter", "cacheter", 8),              // 121
+      kuralyap("jeter", "tacheter", 8),              // 122
+      kuralyap("acheter", "acheter", 7),             // 123
+      kuralyap("acheter", "corseter", 8),            // 124
+      kuralyap("acheter", "crocheter", 9),           // 125
+      kuralyap("acheter", "fureter", 7),             // 126
+      kuralyap("acheter", "haleter", 7),             // 127
+      kelimekurali("venter", "venter"),              // 128
+      kelimekurali("venter", "vaser"),               // 129
+      kelimekurali("venter", "brumer"),              // 130
+      kelimekurali("neiger", "neiger"),              // 131
+      kelimekurali("venter", "brouillasser"),        // 132
+      kelimekurali("venter", "bruiner"),             // 133
+      kelimekurali("venter", "brumasser"),           // 134
+      kelimekurali("venter", "crachiner"),           // 135
+      kelimekurali("neiger", "déluger"_cp),          // 136
+      kelimekurali("venter", "floconner"),           // 137
+      kelimekurali("venter", "frimasser"),           // 138
+      kelimekurali("venter", "grêler"_cp),           // 139
+      kelimekurali("venter", "mouillasser"),         // 140
+      kelimekurali("venter", "pleuvasser"),          // 141
+      kelimekurali("venter", "pleuviner"),           // 142
+      kelimekurali("venter", "pleuvoter"),           // 143
+      kelimekurali("venter", "pluvioter"),           // 144
+      kelimekurali("neiger", "reneiger"),            // 145
+      kelimekurali("venter", "neigeoter"),           // 146
+      kelimekurali("venter", "grêlasser"_cp),        // 147
+      kelimekurali("venter", "pluviner"),            // 148
+      kelimekurali("verglacer", "verglacer"),        // 149
+      kelimekurali("apparoir", "apparoir"),          // 150
+      kelimekurali("ravoir", "ester"),               // 151 ester (en justice): the infinitive alone
+      kelimekurali("choir", "choir"),                // 152
+      kuralyap("liserer", "liserer", 7),             // 153
+      kuralyap("lever", "lever", 4),                 // 154
+      kuralyap("semer", "semer", 4),                 // 155
+      kuralyap("amener", "amener", 4),               // 156
+      kuralyap("peser", "peser", 4),                 // 157
+      kuralyap("céder", "céder"_cp, 4),              // 158
+      kuralyap("jeter", "jeter", 4),                 // 159
+      kuralyap("déchoir", "déchoir"_cp, 4),          // 160
+      kuralyap("absoudre", "dissoudre", 9),          // 161
+      kuralyap("absoudre", "absoudre", 8),           // 162
+      kuralyap("occlure", "inclure", 7),             // 163 inclus, incluse
+      kuralyap("occlure", "reclure", 7),             // 164 reclus, recluse
+      kuralyap("conclure", "conclure", 4),           // 165
+      kuralyap("espérer", "espérer"_cp, 4),          // 166
+      kuralyap("répéter", "répéter"_cp, 4),          // 167
+      kuralyap("peindre", "joindre", 6),             // 168
+      kuralyap("craindre", "craindre", 6),           // 169
+      kuralyap("peindre", "peindre", 6),             // 170
+      kuralyap("croître", "croître"_cp, 5),          // 171
+      kuralyap("voir", "revoir", 6),                 // 172
+      kuralyap("prévoir", "prévoir"_cp, 7),          // 173
+      kuralyap("recevoir", "recevoir", 5),           // 174
+      kuralyap("finir", "appauvrir", 6),             // 175
+      kuralyap("couvrir", "couvrir", 4),             // 176
+      kuralyap("acquérir", "cquérir"_cp, 7),         // 177
+      kuralyap("acquérir", "nquérir"_cp, 7),         // 178
+      kuralyap("acquérir", "equérir"_cp, 7),         // 179
+      kuralyap("ravoir", "quérir"_cp, 6),            // 180
+      kuralyap("férir", "férir"_cp, 5),              // 181
+      kuralyap("finir", "aérir"_cp, 4),              // 182
+      kuralyap("ravoir", "avenir", 6),               // 183
+      kuralyap("tenir", "tenir", 4),                 // 184
+      kuralyap("aimer", "capeyer", 4),               // 185
+      kuralyap("payer", "payer", 3),                 // 186
+      kuralyap("-éger", "aissiéger"_cp, 4),          // 187
+      kuralyap("appeler", "appeler", 6),             // 188
+      kuralyap("appeler", "épeler"_cp, 6),           // 189
+      kuralyap("appeler", "capeler", 6),             // 190
+      kuralyap("appeler", "interpeler", 7),          // 191
+      kuralyap("modeler", "peler", 5),               // 192
+      kuralyap("modeler", "harceler", 8),            // 193
+      kuralyap("appeler", "nceler", 6),              // 194
+      kuralyap("appeler", "rceler", 6),              // 195
+      kuralyap("appeler", "iceler", 6),              // 196
+      kuralyap("modeler", "celer", 5),               // 197
+      kuralyap("modeler", "geler", 5),               // 198
+      kuralyap("modeler", "ciseler", 7),             // 199
+      kuralyap("modeler", "marteler", 7),            // 200
+      kuralyap("modeler", "manteler", 8),            // 201
+      kuralyap("modeler", "modeler", 7),             // 202
+      kuralyap("appeler", "aeler", 4),               // 203
+      kuralyap("résoudre", "résoudre"_cp, 6),        // 204
+      kuralyap("bruire", "bruire", 6),               // 205
+      kuralyap("reluire", "luire", 5),               // 206
+      kuralyap("reluire", "nuire", 5),               // 207
+      kuralyap("cuire", "conduire", 4),              // 208
+      kuralyap("finir", "assortir", 8),              // 209
+      kuralyap("finir", "répartir"_cp, 8),           // 210
+      kuralyap("finir", "impartir", 8),              // 211
+      kuralyap("sentir", "mentir", 6),               // 212
+      kuralyap("sentir", "repentir", 6),             // 213
+      kuralyap("sentir", "partir", 6),               // 214
+      kuralyap("sentir", "sortir", 6),               // 215
+      kuralyap("sentir", "sentir", 6),               // 216
+      kuralyap("placer", "placer", 3),               // 217
+      kuralyap("aimer", "jogger", 4),                // 218 jogger, nous joggons: gg stays hard
+      kuralyap("manger", "manger", 3),               // 219
+      kuralyap("voir", "voir", 4),                   // 220
+      kuralyap("rendre", "rendre", 3),               // 221
+      kuralyap("aimer", "aimer", 2),                 // 222
+      kuralyap("finir", "finir", 2),                 // 223
+      sonkayit(),
   }};
 }();
 
